@@ -1,0 +1,7 @@
+#pragma once
+
+// A container that can be filled with a drink.
+class IFillable {
+public:
+    virtual ~IFillable() = default;
+};

@@ -1,0 +1,5 @@
+#pragma once
+#include "core/framework/CoffeeBaseBehaviour.h"
+
+// A machine that fills cups with a drink.
+class DrinkMachine : public CoffeeBaseBehaviour {};

@@ -1,0 +1,5 @@
+#pragma once
+#include "core/framework/CoffeeBaseBehaviour.h"
+
+// One product item in the store.
+class ShopProduct : public CoffeeBaseBehaviour {};
