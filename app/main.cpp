@@ -1,3 +1,26 @@
+#include <csignal>
 #include <cstdio>
-#include "engine/core/Engine.h"
-int main() { engine::Loop loop; loop.Run(1); std::puts("grocella"); return 0; }
+#include <string>
+#include <vector>
+
+#include "AppOptions.h"
+#include "HeadlessRun.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    std::string error;
+    const auto options = AppOptions::Parse(arguments, error);
+    if (!options) {
+        std::fprintf(stderr, "grocella: %s\n%s", error.c_str(), AppOptions::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(AppOptions::Usage(), stdout);
+        return 0;
+    }
+    if (!options->headless) {
+        std::fputs("grocella: the game window is not built yet; run with --headless --frames N\n", stderr);
+        return 2;
+    }
+    return RunHeadless(*options);
+}

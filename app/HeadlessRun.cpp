@@ -1,0 +1,31 @@
+#include "HeadlessRun.h"
+
+#include <csignal>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
+
+namespace {
+volatile std::sig_atomic_t stopRequested = 0;
+void RequestStop(int) {
+    stopRequested = 1;
+}
+}  // namespace
+
+int RunHeadless(const AppOptions& options) {
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    engine::Loop loop;
+    engine::Time::setTargetFrameRate(60);
+    loop.quitRequested = [] { return stopRequested != 0; };
+    const float frameTime = 1.0f / 60.0f;
+    if (options.frames >= 0) {
+        loop.Run(options.frames, frameTime);
+    } else {
+        while (!stopRequested) loop.Step(frameTime);
+    }
+    // Leaving the game is a focus loss first, so exit saves run.
+    loop.SetFocus(false);
+    engine::Log::Info("Ran " + std::to_string(engine::Time::frameCount()) + " frames headless");
+    return 0;
+}
