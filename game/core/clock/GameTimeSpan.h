@@ -1,0 +1,25 @@
+#pragma once
+#include <chrono>
+#include <string>
+
+// A game instant or duration: whole days and the seconds within the day (0 to 86400).
+struct GameTimeSpan {
+    using Duration = std::chrono::duration<double>;
+    static constexpr int kSecondsPerDay = 86400;
+
+    int Day = 0;
+    float DayTime = 0;
+
+    constexpr GameTimeSpan() = default;
+    constexpr GameTimeSpan(int day, float dayTime) : Day(day), DayTime(dayTime) {}
+    // Splits a duration into whole days and the seconds left over.
+    explicit GameTimeSpan(Duration duration);
+
+    static const GameTimeSpan Zero;
+
+    Duration AsTimeSpan() const;
+    // The span written into a format text whose {0}, {1} and {2} take the days, hours and minutes.
+    std::string Format(const std::string& format) const;
+
+    bool operator==(const GameTimeSpan&) const = default;
+};
