@@ -93,7 +93,9 @@ struct FieldCodec<Ref<T>> {
         out = object && context.writeReference ? context.writeReference(object) : nlohmann::json();
     }
     static void Read(Ref<T>& value, const nlohmann::json& in, const FieldContext& context) {
-        value = in.is_null() || !context.readReference ? nullptr : CastReference<T>(context.readReference(in));
+        Object* target = in.is_null() || !context.readReference ? nullptr : context.readReference(in);
+        value = CastReference<T>(target);
+        if (target && !value.get()) Log::Error("Reference to " + target->ToString() + " is not a " + TypeName<T>());
     }
 };
 
