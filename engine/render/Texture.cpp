@@ -1,0 +1,96 @@
+#include "engine/render/Texture.h"
+
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+#include <stb/stb_image.h>
+#include <glm/common.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Assets.h"
+
+namespace engine {
+
+Texture::Texture(int width, int height, glm::vec4 fill) {
+    width_ = glm::clamp(width, 1, kMaxSize);
+    height_ = glm::clamp(height, 1, kMaxSize);
+    pixels_.resize(static_cast<size_t>(width_) * height_ * 4);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) SetPixel(x, y, fill);
+    }
+}
+
+glm::vec4 Texture::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return glm::vec4(0.0f);
+    const uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    return glm::vec4(p[0], p[1], p[2], p[3]) / 255.0f;
+}
+
+void Texture::SetPixel(int x, int y, glm::vec4 color) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+        Log::Error("Texture '" + name + "': pixel out of range");
+        return;
+    }
+    uint8_t* p = &pixels_[(static_cast<size_t>(y) * width_ + x) * 4];
+    glm::vec4 c = glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f;
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(c[i]);
+    ++version_;
+}
+
+bool Texture::LoadImage(const uint8_t* bytes, size_t size) {
+    int w = 0, h = 0, channels = 0;
+    if (!bytes || size == 0 || size > 0x7fffffff) {
+        Log::Error("Texture '" + name + "': no image data");
+        return false;
+    }
+    uint8_t* decoded = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
+    if (!decoded) {
+        Log::Error("Texture '" + name + "': image could not be decoded (" + stbi_failure_reason() + ")");
+        return false;
+    }
+    if (w > kMaxSize || h > kMaxSize) {
+        stbi_image_free(decoded);
+        Log::Error("Texture '" + name + "': image larger than " + std::to_string(kMaxSize));
+        return false;
+    }
+    width_ = w;
+    height_ = h;
+    // Rows are stored bottom-up, as the GPU reads them.
+    pixels_.resize(static_cast<size_t>(w) * h * 4);
+    for (int y = 0; y < h; ++y) {
+        std::copy_n(decoded + static_cast<size_t>(h - 1 - y) * w * 4, static_cast<size_t>(w) * 4,
+                    pixels_.begin() + static_cast<ptrdiff_t>(y) * w * 4);
+    }
+    stbi_image_free(decoded);
+    ++version_;
+    return true;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::string& assetPath) {
+    static std::unordered_map<std::string, std::weak_ptr<Texture>> cache;
+    if (auto cached = cache[assetPath].lock()) return cached;
+    auto path = Assets::Resolve(assetPath);
+    std::ifstream in(path, std::ios::binary);
+    if (path.empty() || !in) {
+        Log::Error("Texture '" + assetPath + "' not found");
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto texture = std::make_shared<Texture>();
+    texture->name = assetPath;
+    if (!texture->LoadImage(bytes.data(), bytes.size())) return nullptr;
+    cache[assetPath] = texture;
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::White() {
+    static auto white = [] {
+        auto t = std::make_shared<Texture>(1, 1);
+        t->name = "White";
+        return t;
+    }();
+    return white;
+}
+
+}  // namespace engine
