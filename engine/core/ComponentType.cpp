@@ -34,4 +34,12 @@ std::vector<const ComponentType*> ComponentType::Registered() {
     return all;
 }
 
+void ComponentType::InheritOrder(const ComponentType& base) {
+    for (const auto& [name, type] : ByName()) {
+        if (type->base != &base || type->orderSet || type == &base) continue;
+        type->executionOrder = base.executionOrder;
+        InheritOrder(*type);
+    }
+}
+
 }  // namespace engine

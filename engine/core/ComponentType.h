@@ -22,6 +22,7 @@ struct ComponentType {
     std::string name;
     uint32_t callbacks = 0;
     int executionOrder = 0;
+    bool orderSet = false;  // set by Order(); otherwise the order follows the base type's
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> factory;  // empty for abstract or unregistered types
     std::vector<FieldInfo> fields;                       // own fields, then the base type's
@@ -37,6 +38,9 @@ struct ComponentType {
     static const ComponentType* Find(const std::string& name);
     static void RegisterName(ComponentType& type);
     static std::vector<const ComponentType*> Registered();
+    // Hands this type's order on to registered derived types that set none (registration order across
+    // source files is not fixed, so a base may get its order after its derived types registered).
+    static void InheritOrder(const ComponentType& base);
 };
 
 template <class T>
@@ -68,13 +72,18 @@ public:
     }
     ComponentRegistration& Order(int order) {
         type_.executionOrder = order;
+        type_.orderSet = true;
+        ComponentType::InheritOrder(type_);
         return *this;
     }
     template <class B>
     ComponentRegistration& Base() {
         static_assert(std::is_base_of_v<B, T>);
         type_.base = &ComponentType::Of<B>();
-        if (type_.executionOrder == 0) type_.executionOrder = type_.base->executionOrder;
+        if (!type_.orderSet) {
+            type_.executionOrder = type_.base->executionOrder;
+            ComponentType::InheritOrder(type_);
+        }
         return *this;
     }
     template <class M>

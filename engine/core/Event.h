@@ -57,6 +57,7 @@ public:
         return nextId_;
     }
     void Remove(uint64_t id) {
+        if (id == 0) return;  // zero is no subscription; keyed listeners carry it
         for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
             if ((*it)->id == id) {
                                 listeners_.erase(std::next(it).base());

@@ -29,7 +29,11 @@ Scene::~Scene() {
     tearingDown_ = true;
     for (GameObject* root : std::vector<GameObject*>(roots_)) Destroy(root);
     FlushDestroyed();
-    for (auto& entry : routines_) FinishRoutine(*entry);
+    for (auto& entry : routines_) {
+        FinishRoutine(*entry);
+        // A routine that stopped itself keeps its frame until the next routine pass; free it here.
+        if (entry->handle) entry->handle.destroy();
+    }
     routines_.clear();
     systemsByType_.clear();
     // Systems go in reverse order of creation so that later systems may rely on earlier ones.

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+namespace {
+using Names = std::vector<std::string>;
+
+class ISellable {
+public:
+    virtual ~ISellable() = default;
+    virtual int Price() const = 0;
+};
+
+class Product : public Component, public ISellable {
+public:
+    int price = 1;
+    int Price() const override { return price; }
+};
+class Milk : public Product {};
+class Crate : public Component {};
+
+// store
+//   shelf (Crate)
+//     milk1 (Milk)
+//     hidden [inactive] (Milk)
+//       deep (Product)
+//   till (Product)
+class QueryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store = scene.CreateGameObject("store");
+        shelf = scene.CreateGameObject("shelf", &store->transform());
+        milk1 = scene.CreateGameObject("milk1", &shelf->transform());
+        hidden = scene.CreateGameObject("hidden", &shelf->transform());
+        deep = scene.CreateGameObject("deep", &hidden->transform());
+        till = scene.CreateGameObject("till", &store->transform());
+        shelf->AddComponent<Crate>();
+        milk1->AddComponent<Milk>()->price = 2;
+        hidden->AddComponent<Milk>()->price = 3;
+        deep->AddComponent<Product>()->price = 4;
+        till->AddComponent<Product>()->price = 5;
+        hidden->SetActive(false);
+    }
+    template <class T>
+    static std::vector<std::string> NamesOf(const std::vector<T*>& found) {
+        std::vector<std::string> names;
+        for (T* item : found) names.push_back(dynamic_cast<Component*>(item)->objectName());
+        return names;
+    }
+
+    Loop loop;
+    Scene& scene = loop.scene();
+    GameObject *store, *shelf, *milk1, *hidden, *deep, *till;
+};
+}  // namespace
+
+TEST_F(QueryTest, OnTheObjectByClassBaseAndInterface) {
+    EXPECT_NE(milk1->GetComponent<Milk>(), nullptr);
+    EXPECT_EQ(milk1->GetComponent<Product>(), milk1->GetComponent<Milk>());
+    ASSERT_NE(milk1->GetComponent<ISellable>(), nullptr);
+    EXPECT_EQ(milk1->GetComponent<ISellable>()->Price(), 2);
+    EXPECT_EQ(till->GetComponent<Milk>(), nullptr);
+    EXPECT_EQ(shelf->GetComponent<ISellable>(), nullptr);
+    ISellable* out = nullptr;
+    EXPECT_TRUE(till->TryGetComponent(out));
+    EXPECT_EQ(out->Price(), 5);
+}
+
+TEST_F(QueryTest, InChildrenAndParentsWithAndWithoutInactive) {
+    struct Case {
+        const char* name;
+        std::vector<ISellable*> found;
+        Names expected;
+    };
+    const std::vector<Case> cases = {
+        {"children, active", store->GetComponentsInChildren<ISellable>(), {"milk1", "till"}},
+        {"children, all",
+         store->GetComponentsInChildren<ISellable>(true),
+         {"milk1", "hidden", "deep", "till"}},
+        {"children of an inactive object", hidden->GetComponentsInChildren<ISellable>(), {}},
+        {"parents, active", deep->GetComponentsInParent<ISellable>(), {}},
+        {"parents, all", deep->GetComponentsInParent<ISellable>(true), {"deep", "hidden"}},
+        {"parents from an active child", milk1->GetComponentsInParent<ISellable>(), {"milk1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(NamesOf(c.found), c.expected);
+    }
+    EXPECT_EQ(store->GetComponentInChildren<Product>()->objectName(), "milk1");
+    // Inactive objects on the way up are passed over, active ones above them still count.
+    EXPECT_EQ(deep->GetComponentInParent<Crate>(), shelf->GetComponent<Crate>());
+    EXPECT_EQ(deep->GetComponentInParent<Product>(), nullptr);
+    EXPECT_EQ(deep->GetComponentInParent<Product>(true), deep->GetComponent<Product>());
+    EXPECT_EQ(milk1->GetComponentInParent<Crate>(), shelf->GetComponent<Crate>());
+    EXPECT_EQ(store->GetComponentInChildren<Product>(true)->objectName(), "milk1");
+}
+
+TEST_F(QueryTest, SceneWideInSceneOrderAndActiveOnly) {
+    EXPECT_EQ(NamesOf(scene.FindObjectsOfType<Product>()), (Names{"milk1", "till"}));
+    EXPECT_EQ(NamesOf(scene.FindObjectsOfType<ISellable>(true)), (Names{"milk1", "hidden", "deep", "till"}));
+    EXPECT_EQ(scene.FindObjectOfType<Milk>()->objectName(), "milk1");
+    EXPECT_EQ(scene.Find("hidden"), nullptr);
+    EXPECT_EQ(scene.Find("store/shelf/hidden"), hidden);
+    EXPECT_EQ(scene.Find("milk1"), milk1);
+}
+
+TEST_F(QueryTest, PendingDestructionCountsAsAbsent) {
+    Destroy(milk1->GetComponent<Milk>());
+    Destroy(till);
+    EXPECT_EQ(milk1->GetComponent<ISellable>(), nullptr);
+    EXPECT_TRUE(scene.FindObjectsOfType<Product>().empty());
+    EXPECT_EQ(NamesOf(store->GetComponentsInChildren<Product>(true)), (Names{"hidden", "deep"}));
+    EXPECT_EQ(scene.AllObjects().size(), 5u);
+}
+
+TEST_F(QueryTest, HandlesReadEmptyOnlyAfterTheEndOfFrame) {
+    Ref<GameObject> object = till;
+    Ref<Transform> transform = &till->transform();
+    Ref<Product> component = till->GetComponent<Product>();
+    Ref<ISellable> sellable = till->GetComponent<ISellable>();
+    Ref<Product> kept = deep->GetComponent<Product>();
+    Ref<Product> never;
+    Destroy(till);
+    EXPECT_TRUE(object && transform && component && sellable);
+    loop.Step(0.02f, 0);
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(transform);
+    EXPECT_FALSE(component);
+    EXPECT_FALSE(sellable);
+    EXPECT_TRUE(sellable.WasDestroyed());
+    EXPECT_TRUE(sellable == nullptr);
+    EXPECT_FALSE(never.WasDestroyed());
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(kept->price, 4);
+    EXPECT_FALSE(kept.WasDestroyed());
+    Ref<Product> copy = kept;
+    Destroy(deep->GetComponent<Product>());
+    loop.Step(0.02f, 0);
+    EXPECT_FALSE(copy);
+    EXPECT_NE(deep, nullptr);
+    EXPECT_TRUE(IsAlive(hidden));
+    EXPECT_FALSE(IsAlive<ISellable>(nullptr));
+}
+
+TEST_F(QueryTest, TransformHierarchyKeepsWorldPoseWhenAsked) {
+    store->transform().setPosition({10, 0, 0});
+    store->transform().setLocalEulerAngles({0, 90, 0});
+    GameObject* loose = scene.CreateGameObject("loose");
+    loose->transform().setPosition({10, 0, 5});
+    loose->transform().SetParent(&store->transform(), true);
+    EXPECT_TRUE(Approximately(loose->transform().position(), {10, 0, 5}, 1e-4f));
+    // Left-handed, y up: a 90 degree turn about y takes +z to +x, so world +z 5 is local -x 5.
+    EXPECT_TRUE(Approximately(loose->transform().localPosition(), {-5, 0, 0}, 1e-4f));
+    loose->transform().SetParent(nullptr, false);
+    EXPECT_TRUE(Approximately(loose->transform().position(), {-5, 0, 0}, 1e-4f));
+    LogCapture log;
+    store->transform().SetParent(&milk1->transform());
+    EXPECT_EQ(log.Count(LogLevel::Error, "own descendant"), 1);
+    EXPECT_EQ(store->transform().parent(), nullptr);
+}
