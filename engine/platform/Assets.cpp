@@ -13,9 +13,13 @@ std::filesystem::path& RootPath() {
 }
 }  // namespace
 
-const std::filesystem::path& Assets::Root() { return RootPath(); }
+const std::filesystem::path& Assets::Root() {
+    return RootPath();
+}
 
-void Assets::SetRoot(std::filesystem::path root) { RootPath() = std::move(root); }
+void Assets::SetRoot(std::filesystem::path root) {
+    RootPath() = std::move(root);
+}
 
 std::filesystem::path Assets::Resolve(const std::string& relative) {
     const std::filesystem::path requested(relative);

@@ -1,0 +1,200 @@
+#include "engine/platform/Resources.h"
+#include "tests/save/SaveFixture.h"
+
+using engine::LogCapture;
+using engine::LogLevel;
+
+TEST_F(SaveTest, FirstStartWritesTheInitialSaveAndTheNextWriteGoesToSlot1) {
+    int raised = 0;
+    DataSaver::OnDataLoaded.Add([&raised] { ++raised; });
+    saver->LoadData(false);
+    EXPECT_EQ(raised, 1);
+    EXPECT_TRUE(saver->IsDataLoaded());
+    EXPECT_TRUE(std::filesystem::exists(Slot(0)));
+    EXPECT_EQ(DataSaver::GetLastSaveIndex(), 0);
+    EXPECT_FLOAT_EQ(saver->GetDollars(), NewGame::kDollars);
+    EXPECT_FALSE(std::filesystem::exists(Slot(1)));
+    EXPECT_TRUE(saver->SaveData());
+    EXPECT_TRUE(std::filesystem::exists(Slot(1)));
+    EXPECT_EQ(DataSaver::GetLastSaveIndex(), 1);
+}
+
+TEST_F(SaveTest, WritesRotateOverTheFourSlots) {
+    saver->LoadData(false);
+    std::vector<int> order;
+    for (int i = 0; i < 6; ++i) {
+        saver->SaveData();
+        order.push_back(DataSaver::GetLastSaveIndex());
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 0, 1, 2}));
+}
+
+TEST_F(SaveTest, UnreadableNewestSlotFallsBackToTheOlderOne) {
+    WriteFile(Slot(1), ValidSave(11));
+    WriteFile(Slot(2), "{\"format\": \"grocella-storage\", \"vers");
+    engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, 2);
+    int raised = 0;
+    DataSaver::OnDataLoaded.Add([&raised] { ++raised; });
+    saver->LoadData(false);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FLOAT_EQ(saver->GetDollars(), 11);
+    // Falling back does not move the index: the next write goes after the slot the preference names.
+    EXPECT_EQ(DataSaver::GetLastSaveIndex(), 2);
+    saver->SaveData();
+    EXPECT_EQ(DataSaver::GetLastSaveIndex(), 3);
+    EXPECT_TRUE(std::filesystem::exists(Slot(3)));
+}
+
+TEST_F(SaveTest, AllSlotsRejectedKeepsThemAsideAndStartsANewGame) {
+    engine::Database lacking;
+    NewGameInto(lacking);
+    lacking.SetValue<float>("PlayerData", "Player", "Dollars", 77);
+    lacking.RemoveValue("PlayerData", "Player", "DayNumber");
+    const std::string slot0 = lacking.ToText();
+    WriteFile(Slot(0), slot0);
+    WriteFile(Slot(2), "not json at all");
+    LogCapture log;
+    int raised = 0;
+    DataSaver::OnDataLoaded.Add([&raised] { ++raised; });
+    saver->LoadData(false);
+    EXPECT_EQ(raised, 1);
+    EXPECT_FLOAT_EQ(saver->GetDollars(), NewGame::kDollars);
+    EXPECT_EQ(ReadFile(folder / "Tillbrook_save.rejected"), slot0);
+    EXPECT_EQ(ReadFile(folder / "Tillbrook_save_2.rejected"), "not json at all");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Tillbrook_save_1.rejected"));
+    EXPECT_NE(ReadFile(Slot(0)), slot0);
+    EXPECT_EQ(DataSaver::GetLastSaveIndex(), 0);
+    EXPECT_GE(log.Count(LogLevel::Error, "DayNumber"), 1);
+}
+
+TEST_F(SaveTest, OutOfRangeSlotIndexCountsAsZero) {
+    for (int stored : {4, 7, -1, 1 << 30}) {
+        engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, stored);
+        EXPECT_EQ(DataSaver::GetLastSaveIndex(), 0) << stored;
+    }
+    WriteFile(Slot(0), ValidSave(5));
+    WriteFile(Slot(3), ValidSave(33));
+    engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, 9);
+    saver->LoadData(false);
+    EXPECT_FLOAT_EQ(saver->GetDollars(), 5);
+    saver->SaveData();
+    EXPECT_EQ(engine::Preferences::GetInt(DataSaver::LastSaveIndexKey), 1);
+}
+
+TEST_F(SaveTest, FailedWriteLeavesTheSavePendingAndTheIndexUnchanged) {
+    saver->LoadData(false);
+    const std::string slot0 = ReadFile(Slot(0));
+    // A folder where slot 1 belongs: the data is written, but it can never be put in place.
+    std::filesystem::create_directories(Slot(1) / "blocker");
+    LogCapture log;
+    saver->IncreaseDollars(10);
+    EXPECT_TRUE(saver->HasPendingSave());
+    EXPECT_EQ(DataSaver::GetLastSaveIndex(), 0);
+    EXPECT_EQ(ReadFile(Slot(0)), slot0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Tillbrook_save_1.tmp"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "Save to"), 1);
+    // Once the way is clear the pending save goes out with the timed save.
+    std::filesystem::remove_all(Slot(1));
+    loop->Run(2, 16.0f);
+    EXPECT_FALSE(saver->HasPendingSave());
+    EXPECT_EQ(DataSaver::GetLastSaveIndex(), 1);
+}
+
+TEST_F(SaveTest, MissingInitialSaveResourceStartsFromTheBuiltInNewGame) {
+    engine::Assets::SetRoot(folder / "no-assets");
+    LogCapture log;
+    saver->LoadData(false);
+    EXPECT_TRUE(saver->IsDataLoaded());
+    EXPECT_EQ(log.Count(LogLevel::Error, "missing"), 1);
+    EXPECT_FLOAT_EQ(saver->GetDollars(), NewGame::kDollars);
+    EXPECT_TRUE(std::filesystem::exists(Slot(0)));
+}
+
+TEST_F(SaveTest, InitialSaveResourceHoldsTheBuiltInNewGame) {
+    const auto text = engine::Resources::LoadText(DataSaver::InitialSaveResource);
+    ASSERT_TRUE(text);
+    engine::Database fromResource;
+    ASSERT_TRUE(fromResource.LoadFromText(*text)) << fromResource.lastError();
+    engine::Database builtIn;
+    NewGameInto(builtIn);
+    EXPECT_EQ(fromResource.ToText(), builtIn.ToText());
+}
+
+TEST_F(SaveTest, SaveBeforeLoadWritesNothing) {
+    EXPECT_FALSE(saver->SaveData());
+    EXPECT_FALSE(std::filesystem::exists(Slot(1)));
+}
+
+TEST_F(SaveTest, ForceNewStartsFromTheInitialSave) {
+    WriteFile(Slot(0), ValidSave(99));
+    saver->LoadData(true);
+    EXPECT_FLOAT_EQ(saver->GetDollars(), NewGame::kDollars);
+}
+
+TEST_F(SaveTest, ClearSaveDeletesEverySlot) {
+    for (int i = 0; i < 3; ++i) WriteFile(Slot(i), "x");
+    DataSaver::ClearSave();
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(std::filesystem::exists(Slot(i)));
+}
+
+// Every hostile slot is rejected with a log line and never overwritten; the older valid slot is used.
+TEST_F(SaveTest, HostileSlotFilesAreRejected) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string prefix =
+        "{\"format\":\"grocella-storage\",\"version\":1,\"tables\":{\"PlayerData\":{\"Player\":{";
+    const std::string premium = "\"Premium\":{\"type\":\"int\",\"value\":1},";
+    const std::string rest =
+        "\"Checkouts\":{\"type\":\"int\",\"value\":1},"
+        "\"StoreLevel\":{\"type\":\"int\",\"value\":1},\"DayNumber\":{\"type\":\"int\",\"value\":1}}}}}";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"truncated", ValidSave(1).substr(0, 120)},
+        {"not json", "\x7f\x45\x4c\x46 binary"},
+        {"json of another kind", "[1,2,3]"},
+        {"wrong version", "{\"format\":\"grocella-storage\",\"version\":99,\"tables\":{}}"},
+        {"dollars as text", prefix + "\"Dollars\":{\"type\":\"float\",\"value\":\"lots\"}," + premium + rest},
+        {"dollars typed as int", prefix + "\"Dollars\":{\"type\":\"int\",\"value\":5}," + premium + rest},
+        {"huge float", prefix + "\"Dollars\":{\"type\":\"float\",\"value\":1e400}," + premium + rest},
+        {"float out of range", prefix + "\"Dollars\":{\"type\":\"float\",\"value\":1e300}," + premium + rest},
+        {"huge int", prefix + "\"Dollars\":{\"type\":\"float\",\"value\":1}," +
+                         "\"Premium\":{\"type\":\"int\",\"value\":99999999999999999999999}," + rest},
+        {"int out of range", prefix + "\"Dollars\":{\"type\":\"float\",\"value\":1}," +
+                                 "\"Premium\":{\"type\":\"int\",\"value\":3000000000}," + rest},
+        {"unknown type", prefix + "\"Dollars\":{\"type\":\"Spaceship\",\"value\":1}," + premium + rest},
+        {"deep nesting", deep},
+        {"deep inside a value",
+         prefix + "\"Dollars\":{\"type\":\"float\",\"value\":" + deep + "}," + premium + rest},
+        {"bad utf-8", prefix +
+                          "\"Dollars\":{\"type\":\"float\",\"value\":1},\"X\":{\"type\":\"string\",\"value\":"
+                          "\"\xff\xfe\"}," +
+                          rest},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        WriteFile(Slot(3), ValidSave(33));
+        WriteFile(Slot(0), c.text);
+        LogCapture log;
+        saver->LoadData(false);
+        EXPECT_FLOAT_EQ(saver->GetDollars(), 33);
+        EXPECT_GE(log.Count(LogLevel::Error, "Slot 0 rejected"), 1);
+        saver->SaveData();
+        EXPECT_EQ(ReadFile(Slot(0)), c.text);
+        EXPECT_EQ(ReadFile(Slot(3)), ValidSave(33));
+    }
+}
+
+TEST_F(SaveTest, OversizedSlotFileIsRejectedWithoutReadingIt) {
+    WriteFile(Slot(3), ValidSave(33));
+    { std::ofstream big(Slot(0), std::ios::binary); }
+    std::filesystem::resize_file(Slot(0), 100u << 20);
+    LogCapture log;
+    saver->LoadData(false);
+    EXPECT_FLOAT_EQ(saver->GetDollars(), 33);
+    EXPECT_EQ(log.Count(LogLevel::Error, "too large"), 1);
+    EXPECT_EQ(std::filesystem::file_size(Slot(0)), 100u << 20);
+}
