@@ -89,7 +89,7 @@ std::vector<GameObject*> SceneReader::Build(const json& objects) {
                          " more go under '" + roots.front()->name() + "'"));
         for (size_t i = 1; i < roots.size(); ++i)
             roots[i]->transform().SetParent(&roots.front()->transform(), false);
-        roots.resize(1);
+        roots.erase(roots.begin() + 1, roots.end());
     }
     for (Pending& pending : created) {
         for (auto& [component, fields] : pending.components) ReadFields(*component, *fields);
