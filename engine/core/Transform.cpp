@@ -59,7 +59,10 @@ bool Approximately(const glm::quat& a, const glm::quat& b, float tolerance) {
 std::string Transform::ToString() const { return owner_.name() + " (Transform)"; }
 
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = EulerToQuat(degrees);
+    ++poseVersion_;
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
     glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -75,6 +78,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::setPosition(const glm::vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    ++poseVersion_;
 }
 
 glm::quat Transform::rotation() const {
@@ -83,6 +87,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::setRotation(const glm::quat& rotation) {
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : glm::normalize(rotation);
+    ++poseVersion_;
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
@@ -162,6 +167,8 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++poseVersion_;
+    ++hierarchyVersion_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -191,6 +198,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
     }
+    ++poseVersion_;
+    ++hierarchyVersion_;
     owner_.OnHierarchyChanged();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,22 @@ public:
     std::string ToString() const override;
 
     glm::vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const glm::vec3& position) { localPosition_ = position; }
+    void setLocalPosition(const glm::vec3& position) {
+        localPosition_ = position;
+        ++poseVersion_;
+    }
     glm::quat localRotation() const { return localRotation_; }
-    void setLocalRotation(const glm::quat& rotation) { localRotation_ = glm::normalize(rotation); }
+    void setLocalRotation(const glm::quat& rotation) {
+        localRotation_ = glm::normalize(rotation);
+        ++poseVersion_;
+    }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
     glm::vec3 localScale() const { return localScale_; }
-    void setLocalScale(const glm::vec3& scale) { localScale_ = scale; }
+    void setLocalScale(const glm::vec3& scale) {
+        localScale_ = scale;
+        ++poseVersion_;
+    }
 
     glm::vec3 position() const;
     void setPosition(const glm::vec3& position);
@@ -75,6 +85,11 @@ public:
     Transform* Find(const std::string& path) const;
     bool IsChildOf(const Transform* other) const;
 
+    // Counters that grow whenever any transform's pose (or parent) changes, and whenever any parent changes;
+    // systems that mirror poses (physics) compare them to skip work when nothing moved.
+    static uint64_t poseVersion() { return poseVersion_; }
+    static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -86,6 +101,8 @@ private:
     glm::vec3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    inline static uint64_t poseVersion_ = 0;
+    inline static uint64_t hierarchyVersion_ = 0;
 };
 
 // Quaternion from Euler degrees applied Z, then X, then Y.
