@@ -1,0 +1,38 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentType.h"
+
+namespace engine::ui {
+
+namespace {
+const auto reg = RegisterComponent<Canvas>("Canvas")
+                     .Field("referenceResolution", &Canvas::referenceResolution)
+                     .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
+                     .Field("sortingOrder", &Canvas::sortingOrder);
+glm::vec2 screenSize{1920, 1080};
+}  // namespace
+
+void Canvas::SetScreenSize(glm::vec2 size) {
+    screenSize = glm::max(size, glm::vec2(1, 1));
+}
+glm::vec2 Canvas::ScreenSize() {
+    return screenSize;
+}
+
+float Canvas::scaleFactor() const {
+    glm::vec2 reference = glm::max(referenceResolution, glm::vec2(1, 1));
+    float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    // Blend in log space so that doubling one side and halving the other cancel out.
+    float logW = std::log2(screenSize.x / reference.x);
+    float logH = std::log2(screenSize.y / reference.y);
+    return std::exp2(logW + (logH - logW) * match);
+}
+
+Rect Canvas::area() const {
+    return {{0, 0}, screenSize / scaleFactor()};
+}
+
+}  // namespace engine::ui
