@@ -91,10 +91,6 @@ void Sequence::Run(float from, float to, bool inclusive) {
             const float low = forward ? from : to;
             const float high = forward ? to : from;
             if (item.at > high || end < low) continue;
-            if (!child.TargetAlive()) {
-                KillRoot();
-                return;
-            }
             child.GotoElapsed(std::clamp(to - item.at, 0.0f, end - item.at));
         }
         if (killed_) return;
@@ -125,16 +121,23 @@ void Sequence::Apply(int prevLoop, float prevFraction, bool first) {
         if (killed_) return;
         Run(start, to, false);
     } else {
-        for (size_t n = items_.size(); n-- > 0;) {
-            if (items_[n].tween) items_[n].tween->Rewind();
-        }
+        RewindChildren();
+        if (killed_) return;
         Run(start, to, true);
     }
 }
 
 void Sequence::Rewind() {
+    if (!TargetAlive()) {
+        KillRoot();
+        return;
+    }
     ResetState();
-    for (size_t n = items_.size(); n-- > 0;) {
+    RewindChildren();
+}
+
+void Sequence::RewindChildren() {
+    for (size_t n = items_.size(); n-- > 0 && !killed_;) {
         if (items_[n].tween) items_[n].tween->Rewind();
     }
 }
