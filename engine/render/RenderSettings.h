@@ -1,0 +1,15 @@
+#pragma once
+#include <glm/vec4.hpp>
+
+namespace engine {
+
+// Scene-wide lighting that is not a light: the ambient colour added to every lit surface.
+class RenderSettings {
+public:
+    static glm::vec4& ambientLight() {
+        static glm::vec4 ambient{0.42f, 0.42f, 0.45f, 1.0f};
+        return ambient;
+    }
+};
+
+}  // namespace engine
