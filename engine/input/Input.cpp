@@ -80,13 +80,16 @@ int FreeFingerId() {
 
 TouchRecord* FindRecord(int64_t sourceId) {
     for (auto& r : S().records) {
-        if (r.sourceId == sourceId && r.touch.phase != TouchPhase::Ended && r.touch.phase != TouchPhase::Canceled)
+        if (r.sourceId == sourceId && r.touch.phase != TouchPhase::Ended &&
+            r.touch.phase != TouchPhase::Canceled)
             return &r;
     }
     return nullptr;
 }
 
-ControlReading FromButton(const Button& b) { return {{b.held ? 1.0f : 0.0f, 0.0f}, b.held, b.down, b.up}; }
+ControlReading FromButton(const Button& b) {
+    return {{b.held ? 1.0f : 0.0f, 0.0f}, b.held, b.down, b.up};
+}
 
 // The first finger, or nothing.
 const TouchRecord* PrimaryTouch() {
@@ -101,8 +104,10 @@ ControlReading TouchControl(const TouchRecord* record, const std::string& contro
     if (!record) return reading;
     const Touch& t = record->touch;
     bool active = t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-    if (control == "position") reading.value = t.position;
-    else if (control == "delta") reading.value = t.deltaPosition;
+    if (control == "position")
+        reading.value = t.position;
+    else if (control == "delta")
+        reading.value = t.deltaPosition;
     else if (control == "press") {
         reading.value.x = active ? 1.0f : 0.0f;
         reading.pressed = active;
@@ -119,22 +124,46 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return KeyButton(key) && KeyButton(key)->held; }
-bool Input::GetKeyDown(KeyCode key) { return KeyButton(key) && KeyButton(key)->down; }
-bool Input::GetKeyUp(KeyCode key) { return KeyButton(key) && KeyButton(key)->up; }
+bool Input::GetKey(KeyCode key) {
+    return KeyButton(key) && KeyButton(key)->held;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return KeyButton(key) && KeyButton(key)->down;
+}
+bool Input::GetKeyUp(KeyCode key) {
+    return KeyButton(key) && KeyButton(key)->up;
+}
 bool Input::anyKey() {
     return std::any_of(S().keys.begin(), S().keys.end(), [](const Button& b) { return b.held; }) ||
            std::any_of(S().mouse.begin(), S().mouse.end(), [](const Button& b) { return b.held; });
 }
-bool Input::GetMouseButton(int button) { return MouseButton(button) && MouseButton(button)->held; }
-bool Input::GetMouseButtonDown(int button) { return MouseButton(button) && MouseButton(button)->down; }
-bool Input::GetMouseButtonUp(int button) { return MouseButton(button) && MouseButton(button)->up; }
-glm::vec2 Input::mousePosition() { return S().mousePosition; }
-glm::vec2 Input::mouseDelta() { return S().mouseDelta; }
-glm::vec2 Input::mouseScrollDelta() { return S().scroll; }
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
-const std::vector<Touch>& Input::touches() { return S().touches; }
-bool& Input::mouseAsTouch() { return S().mouseAsTouch; }
+bool Input::GetMouseButton(int button) {
+    return MouseButton(button) && MouseButton(button)->held;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return MouseButton(button) && MouseButton(button)->down;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return MouseButton(button) && MouseButton(button)->up;
+}
+glm::vec2 Input::mousePosition() {
+    return S().mousePosition;
+}
+glm::vec2 Input::mouseDelta() {
+    return S().mouseDelta;
+}
+glm::vec2 Input::mouseScrollDelta() {
+    return S().scroll;
+}
+int Input::touchCount() {
+    return static_cast<int>(S().touches.size());
+}
+const std::vector<Touch>& Input::touches() {
+    return S().touches;
+}
+bool& Input::mouseAsTouch() {
+    return S().mouseAsTouch;
+}
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) {
@@ -174,8 +203,10 @@ void Input::SetMouseButton(int button, bool down) {
     bool was = b->held;
     b->Set(down);
     if (button != 0 || !S().mouseAsTouch || was == down) return;
-    if (down) TouchDown(kMouseSource, S().mousePosition);
-    else TouchUp(kMouseSource, S().mousePosition);
+    if (down)
+        TouchDown(kMouseSource, S().mousePosition);
+    else
+        TouchUp(kMouseSource, S().mousePosition);
 }
 
 void Input::SetMousePosition(glm::vec2 position) {
@@ -186,7 +217,9 @@ void Input::SetMousePosition(glm::vec2 position) {
     if (s.mouseAsTouch && s.mouse[0].held) TouchMove(kMouseSource, position);
 }
 
-void Input::AddScroll(glm::vec2 delta) { S().scroll += delta; }
+void Input::AddScroll(glm::vec2 delta) {
+    S().scroll += delta;
+}
 
 void Input::TouchDown(int64_t id, glm::vec2 position) {
     auto& s = S();
@@ -273,7 +306,8 @@ ControlReading Input::ReadControl(const std::string& rawPath) {
         std::string which = control.substr(0, next);
         std::string part = next == std::string::npos ? std::string() : control.substr(next + 1);
         if (which == "primarytouch") return TouchControl(PrimaryTouch(), part);
-        if (which.rfind("touch", 0) == 0 && which.size() > 5 && std::isdigit(static_cast<unsigned char>(which[5]))) {
+        if (which.rfind("touch", 0) == 0 && which.size() > 5 &&
+            std::isdigit(static_cast<unsigned char>(which[5]))) {
             int index = std::stoi(which.substr(5));
             int seen = 0;
             for (const auto& r : s.records) {

@@ -40,8 +40,10 @@ public:
     static Touch GetTouch(int index);
     static const std::vector<Touch>& touches();
 
-    // Reads a control path: "<Keyboard>/w", "<Mouse>/leftButton|rightButton|middleButton|position|delta|scroll",
-    // "<Pointer>/position|delta|press" (mouse or first finger), "<Touchscreen>/primaryTouch/position|delta|press",
+    // Reads a control path: "<Keyboard>/w",
+    // "<Mouse>/leftButton|rightButton|middleButton|position|delta|scroll",
+    // "<Pointer>/position|delta|press" (mouse or first finger),
+    // "<Touchscreen>/primaryTouch/position|delta|press",
     // "<Touchscreen>/touchN/...". Any other path is a virtual control that on-screen controls write.
     static ControlReading ReadControl(const std::string& path);
     // Sets a virtual control ("<Gamepad>/leftStick", "<Gamepad>/buttonSouth", ...).

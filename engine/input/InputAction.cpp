@@ -106,9 +106,12 @@ bool InputAction::FromJson(const nlohmann::json& data, InputAction& action) {
     }
     action.name = data["name"].get<std::string>();
     std::string kind = data.value("type", std::string("Value"));
-    if (kind == "Button") action.type = InputActionType::Button;
-    else if (kind == "PassThrough") action.type = InputActionType::PassThrough;
-    else action.type = InputActionType::Value;
+    if (kind == "Button")
+        action.type = InputActionType::Button;
+    else if (kind == "PassThrough")
+        action.type = InputActionType::PassThrough;
+    else
+        action.type = InputActionType::Value;
     if (!data.contains("bindings")) return true;
     if (!data["bindings"].is_array()) {
         Log::Error("Input action '" + action.name + "': bindings is not a list");
@@ -131,12 +134,14 @@ bool InputAction::FromJson(const nlohmann::json& data, InputAction& action) {
         binding.right = text("right");
         binding.negative = text("negative");
         binding.positive = text("positive");
-        if (b.contains("normalize") && b["normalize"].is_boolean()) binding.normalize = b["normalize"].get<bool>();
+        if (b.contains("normalize") && b["normalize"].is_boolean())
+            binding.normalize = b["normalize"].get<bool>();
         if (b.contains("scale") && b["scale"].is_number()) binding.scale = b["scale"].get<float>();
-        bool known = binding.composite.empty() || binding.composite == "2DVector" || binding.composite == "Dpad" ||
-                     binding.composite == "1DAxis";
+        bool known = binding.composite.empty() || binding.composite == "2DVector" ||
+                     binding.composite == "Dpad" || binding.composite == "1DAxis";
         if (!known || (binding.composite.empty() && binding.path.empty())) {
-            Log::Error("Input action '" + action.name + "': binding with unknown composite or no path; skipped");
+            Log::Error("Input action '" + action.name +
+                       "': binding with unknown composite or no path; skipped");
             continue;
         }
         action.bindings.push_back(std::move(binding));

@@ -49,8 +49,8 @@ public:
 
 private:
     bool enabled_ = false;
-    bool active_ = false;       // state seen by the last Update
-    bool wasPressed_ = false;   // pressed at the previous Update
+    bool active_ = false;      // state seen by the last Update
+    bool wasPressed_ = false;  // pressed at the previous Update
     bool pressedNow_ = false;
     glm::vec2 lastValue_{0.0f};
     long lastFrame_ = -1;

@@ -29,7 +29,9 @@ void InputActionMap::Disable() {
     for (auto& action : actions) action->Disable();
 }
 
-InputActionAsset::InputActionAsset() { All().push_back(this); }
+InputActionAsset::InputActionAsset() {
+    All().push_back(this);
+}
 
 InputActionAsset::~InputActionAsset() {
     auto& all = All();

@@ -24,7 +24,9 @@ void OnScreenButton::Release() {
     Input::WriteControl(controlPath, {0.0f, 0.0f});
 }
 
-void OnScreenButton::OnDisable() { Release(); }
+void OnScreenButton::OnDisable() {
+    Release();
+}
 
 void OnScreenStick::Begin(glm::vec2 screenPosition) {
     origin_ = screenPosition;
@@ -49,6 +51,8 @@ void OnScreenStick::End() {
     Input::WriteControl(controlPath, value_);
 }
 
-void OnScreenStick::OnDisable() { End(); }
+void OnScreenStick::OnDisable() {
+    End();
+}
 
 }  // namespace engine

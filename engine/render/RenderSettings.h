@@ -7,7 +7,7 @@ namespace engine {
 class RenderSettings {
 public:
     static glm::vec4& ambientLight() {
-        static glm::vec4 ambient{0.42f, 0.42f, 0.45f, 1.0f};
+        static glm::vec4 ambient{0.46f, 0.46f, 0.48f, 1.0f};
         return ambient;
     }
 };

@@ -17,7 +17,9 @@ bool Window::HasDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
-Window::~Window() { Close(); }
+Window::~Window() {
+    Close();
+}
 
 bool Window::Open(const Options& options) {
     Close();
@@ -36,8 +38,8 @@ bool Window::Open(const Options& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
     if (!window_) {
         Log::Error(std::string("Window could not be made: ") + SDL_GetError());
         Close();
@@ -135,15 +137,19 @@ void Window::HandleEvent(const SDL_Event& event, Loop& loop) {
                     UpdateSize();
                     Screen::SetSize(width_, height_);
                     break;
-                default: break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
             if (!event.key.repeat) Input::SetKey(KeyFromSdl(event.key.keysym.sym), true);
             break;
-        case SDL_KEYUP: Input::SetKey(KeyFromSdl(event.key.keysym.sym), false); break;
+        case SDL_KEYUP:
+            Input::SetKey(KeyFromSdl(event.key.keysym.sym), false);
+            break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID) Input::SetMousePosition(pointer(event.motion.x, event.motion.y));
+            if (event.motion.which != SDL_TOUCH_MOUSEID)
+                Input::SetMousePosition(pointer(event.motion.x, event.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -151,25 +157,31 @@ void Window::HandleEvent(const SDL_Event& event, Loop& loop) {
             Input::SetMousePosition(pointer(event.button.x, event.button.y));
             // SDL numbers buttons 1 left, 2 middle, 3 right; the engine 0 left, 1 right, 2 middle.
             {
-                int button = event.button.button == SDL_BUTTON_LEFT    ? 0
-                             : event.button.button == SDL_BUTTON_RIGHT ? 1
+                int button = event.button.button == SDL_BUTTON_LEFT     ? 0
+                             : event.button.button == SDL_BUTTON_RIGHT  ? 1
                              : event.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                                         : -1;
+                                                                        : -1;
                 if (button >= 0) Input::SetMouseButton(button, event.type == SDL_MOUSEBUTTONDOWN);
             }
             break;
-        case SDL_MOUSEWHEEL: Input::AddScroll({event.wheel.preciseX, event.wheel.preciseY}); break;
+        case SDL_MOUSEWHEEL:
+            Input::AddScroll({event.wheel.preciseX, event.wheel.preciseY});
+            break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
             glm::vec2 position{event.tfinger.x * width_, (1.0f - event.tfinger.y) * height_};
             int64_t id = static_cast<int64_t>(event.tfinger.fingerId);
-            if (event.type == SDL_FINGERDOWN) Input::TouchDown(id, position);
-            else if (event.type == SDL_FINGERMOTION) Input::TouchMove(id, position);
-            else Input::TouchUp(id, position);
+            if (event.type == SDL_FINGERDOWN)
+                Input::TouchDown(id, position);
+            else if (event.type == SDL_FINGERMOTION)
+                Input::TouchMove(id, position);
+            else
+                Input::TouchUp(id, position);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-Framebuffer::~Framebuffer() { Release(); }
+Framebuffer::~Framebuffer() {
+    Release();
+}
 
 void Framebuffer::Release() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
@@ -31,13 +33,17 @@ bool Framebuffer::Resize(int width, int height, int samples) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glGenRenderbuffers(1, &color_);
     glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    if (samples > 1) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
-    else glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    if (samples > 1)
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, width, height);
+    else
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
     glGenRenderbuffers(1, &depth_);
     glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    if (samples > 1) glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
-    else glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    if (samples > 1)
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH24_STENCIL8, width, height);
+    else
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -49,7 +55,9 @@ bool Framebuffer::Resize(int width, int height, int samples) {
     return true;
 }
 
-void Framebuffer::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, fbo_); }
+void Framebuffer::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+}
 
 void Framebuffer::BlitTo(unsigned target, int targetWidth, int targetHeight) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);

@@ -125,7 +125,9 @@ unsigned Compile(GLenum kind, const char* source) {
     return shader;
 }
 
-GLint U(unsigned program, const char* name) { return glGetUniformLocation(program, name); }
+GLint U(unsigned program, const char* name) {
+    return glGetUniformLocation(program, name);
+}
 
 }  // namespace
 
@@ -285,8 +287,8 @@ unsigned GLRenderer::TextureId(const std::shared_ptr<Texture>& texture) {
     glBindTexture(GL_TEXTURE_2D, slot->id);
     if (slot->version != source->version()) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source->width(), source->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     source->pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source->width(), source->height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, source->pixels().data());
         glGenerateMipmap(GL_TEXTURE_2D);
         bool point = source->filter == FilterMode::Point;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, point ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
@@ -368,8 +370,8 @@ void GLRenderer::DrawRendererItem(const DrawItem& item, const Camera& camera) {
         glm::mat4 model = mesh->transform().localToWorldMatrix();
         const auto& materials = mesh->sharedMaterials();
         for (int s = 0; s < static_cast<int>(gpu->subMeshes.size()); ++s) {
-            const Material* material = materials.empty() ? nullptr
-                                                         : materials[std::min<size_t>(s, materials.size() - 1)].get();
+            const Material* material =
+                materials.empty() ? nullptr : materials[std::min<size_t>(s, materials.size() - 1)].get();
             UseMaterial(material, false);
             DrawMesh(*gpu, s, model);
         }
@@ -377,7 +379,8 @@ void GLRenderer::DrawRendererItem(const DrawItem& item, const Camera& camera) {
         auto points = line->WorldPositions();
         if (line->loop && points.size() > 2) points.push_back(points.front());
         for (size_t i = 0; i + 1 < points.size(); ++i) {
-            float t0 = static_cast<float>(i) / (points.size() - 1), t1 = static_cast<float>(i + 1) / (points.size() - 1);
+            float t0 = static_cast<float>(i) / (points.size() - 1),
+                  t1 = static_cast<float>(i + 1) / (points.size() - 1);
             glm::vec3 a = points[i], b = points[i + 1];
             glm::vec3 along = b - a;
             glm::vec3 side = glm::cross(along, camPos - (a + b) * 0.5f);
@@ -410,7 +413,8 @@ void GLRenderer::DrawRendererItem(const DrawItem& item, const Camera& camera) {
         glm::vec2 size = sprite->drawSize();
         const Sprite* s = sprite->sprite.get();
         glm::vec2 pivot = s ? s->pivot : glm::vec2(0.5f);
-        glm::vec2 texSize = s && s->texture ? glm::vec2(s->texture->width(), s->texture->height()) : glm::vec2(1.0f);
+        glm::vec2 texSize =
+            s && s->texture ? glm::vec2(s->texture->width(), s->texture->height()) : glm::vec2(1.0f);
         glm::vec4 rect = s ? s->rect : glm::vec4(0, 0, 1, 1);
         glm::vec4 border = s && sprite->drawMode == SpriteDrawMode::Sliced ? s->border : glm::vec4(0.0f);
         float ppu = s ? s->pixelsPerUnit : 100.0f;
@@ -571,8 +575,10 @@ void GLRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int height)
         }
         auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
         bool opaque = mesh && (!mesh->sharedMaterial() || !mesh->sharedMaterial()->transparent());
-        if (opaque) DrawRendererItem(item, camera);
-        else blended.push_back(item);
+        if (opaque)
+            DrawRendererItem(item, camera);
+        else
+            blended.push_back(item);
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -628,12 +634,16 @@ void GLRenderer::Collect() {
     // GPU copies of meshes and textures unused for a few seconds are released.
     if (frame_ % 300 != 0) return;
     for (auto it = meshes_.begin(); it != meshes_.end();) {
-        if (it->second->owner.expired() || frame_ - it->second->lastUsed > 300) it = meshes_.erase(it);
-        else ++it;
+        if (it->second->owner.expired() || frame_ - it->second->lastUsed > 300)
+            it = meshes_.erase(it);
+        else
+            ++it;
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second->owner.expired() || frame_ - it->second->lastUsed > 300) it = textures_.erase(it);
-        else ++it;
+        if (it->second->owner.expired() || frame_ - it->second->lastUsed > 300)
+            it = textures_.erase(it);
+        else
+            ++it;
     }
 }
 
