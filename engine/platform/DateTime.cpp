@@ -146,7 +146,7 @@ std::optional<DateTime> DateTime::FromBinary(int64_t data) {
 std::string DateTime::ToString() const {
     int y, m, d;
     CivilFromDays(ticks_ / TimeSpan::TicksPerDay - kDaysToUnixEpoch, y, m, d);
-    char buffer[32];
+    char buffer[64];
     std::snprintf(buffer, sizeof(buffer), "%04d-%02d-%02d %02d:%02d:%02d", y, m, d, Hour(), Minute(),
                   Second());
     return buffer;

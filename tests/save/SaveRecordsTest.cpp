@@ -1,6 +1,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/platform/Files.h"
 #include "engine/platform/storage/StorageTypes.h"
 #include "tests/save/SaveFixture.h"
 
@@ -339,4 +340,15 @@ TEST(ShelfRecordEditor, AddsAProductOnlyWhenAllThreeFieldsAreIntegers) {
     nlohmann::json body;
     record.Write(body);
     EXPECT_FALSE(body.contains("pid"));
+}
+
+TEST(SaveFuzzSeed, StoreSeedLoadsWithEveryRecordType) {
+    const auto text = engine::Files::ReadLimited(
+        std::filesystem::path(GROCELLA_ASSETS_DIR) / ".." / "tools" / "fuzz" / "seeds" / "store.json",
+        1 << 20);
+    ASSERT_TRUE(text);
+    engine::Database db;
+    ASSERT_TRUE(db.LoadFromText(*text)) << db.lastError();
+    EXPECT_TRUE(db.Get<CartEntry>("Orders", "OrdersList", "Order_0"));
+    EXPECT_TRUE(db.Get<ShelfRecord>("Shelves", "Shelves", "Shelf_0"));
 }
