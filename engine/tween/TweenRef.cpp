@@ -140,17 +140,10 @@ void TweenRef::DoSetDelay(float delay) const {
 }
 
 void TweenRef::DoSetLoops(int loops, LoopType type) const {
-    Tween* tween = get();
+    // A sequence has laid out its tweens' slots already.
+    Tween* tween = TopLevel(get(), "SetLoops");
     if (!tween) return;
-    if (loops < 0) {
-        if (tween->isNested()) {
-            Log::Warning("Tweens: infinite loops are not allowed inside a sequence; one loop is played");
-            loops = 1;
-        } else {
-            loops = -1;
-        }
-    }
-    tween->loops_ = loops == 0 ? 1 : loops;
+    tween->loops_ = loops < 0 ? -1 : (loops == 0 ? 1 : loops);
     tween->loopType_ = type;
 }
 
@@ -175,8 +168,8 @@ void TweenRef::DoSetRelative(bool relative) const {
 void TweenRef::DoFrom(bool relative) const {
     Tween* tween = get();
     if (!tween) return;
-    if (tween->started_) {
-        Log::Warning("Tweens: From ignored on a tween that has started");
+    if (tween->isSequence() || tween->started_) {
+        Log::Warning("Tweens: From ignored on a sequence or a tween that has started");
         return;
     }
     tween->from_ = true;

@@ -549,3 +549,121 @@ TEST_F(TweenTest, ValueAndColourTweensBoundToSharedTargets) {
     EXPECT_FALSE(Tweens::IsTweening(TweenTarget::Key(raw)));
     EXPECT_EQ(values, (std::vector<float>{0.5f, 1}));
 }
+
+TEST_F(TweenTest, TransformKindsWriteTheRightProperty) {
+    // Under a moved, turned and scaled parent, so that local and world values differ.
+    Transform* parent = &loop.scene().CreateGameObject("parent")->transform();
+    parent->setPosition({10, 0, 0});
+    parent->setEulerAngles({0, 90, 0});
+    parent->setLocalScale({2, 2, 2});
+    struct Case {
+        const char* name;
+        std::function<TweenHandle(Transform*)> make;
+        std::function<bool(Transform*)> reached;
+    };
+    const Case cases[] = {
+        {"Move",
+         [](Transform* t) {
+             return Tweens::Move(t, {1, 2, 3}, 1);
+         },
+         [](Transform* t) {
+             return Approximately(t->position(), {1, 2, 3}, 1e-4f);
+         }},
+        {"LocalMove",
+         [](Transform* t) {
+             return Tweens::LocalMove(t, {1, 2, 3}, 1);
+         },
+         [](Transform* t) {
+             return Approximately(t->localPosition(), {1, 2, 3}, 1e-4f);
+         }},
+        {"MoveY", [](Transform* t) { return Tweens::MoveY(t, 5, 1); },
+         [](Transform* t) {
+             return Approximately(t->position(), {10, 5, 0}, 1e-4f);
+         }},
+        {"LocalMoveX", [](Transform* t) { return Tweens::LocalMoveX(t, 4, 1); },
+         [](Transform* t) {
+             return Approximately(t->localPosition(), {4, 0, 0}, 1e-4f);
+         }},
+        {"LocalMoveZ", [](Transform* t) { return Tweens::LocalMoveZ(t, 4, 1); },
+         [](Transform* t) {
+             return Approximately(t->localPosition(), {0, 0, 4}, 1e-4f);
+         }},
+        {"Rotate",
+         [](Transform* t) {
+             return Tweens::Rotate(t, {0, 180, 0}, 1);
+         },
+         [](Transform* t) {
+             return Approximately(t->forward(), {0, 0, -1}, 1e-4f);
+         }},
+        {"LocalRotate",
+         [](Transform* t) {
+             return Tweens::LocalRotate(t, {0, 90, 0}, 1);
+         },
+         [](Transform* t) {
+             return Approximately(t->forward(), {0, 0, -1}, 1e-4f);
+         }},
+        {"LocalRotateQuaternion",
+         [](Transform* t) {
+             return Tweens::LocalRotateQuaternion(t, EulerToQuat({0, -90, 0}), 1);
+         },
+         [](Transform* t) {
+             return Approximately(t->forward(), {0, 0, 1}, 1e-4f);
+         }},
+        {"Scale",
+         [](Transform* t) {
+             return Tweens::Scale(t, {1, 2, 3}, 1);
+         },
+         [](Transform* t) {
+             return Approximately(t->localScale(), {1, 2, 3}, 1e-4f);
+         }},
+        {"LocalJump",
+         [](Transform* t) {
+             return Tweens::LocalJump(t, {1, 0, 1}, 2, 2, 1);
+         },
+         [](Transform* t) {
+             return Approximately(t->localPosition(), {1, 0, 1}, 1e-4f);
+         }},
+        {"PunchPosition",
+         [](Transform* t) {
+             return Tweens::PunchPosition(t, {1, 0, 0}, 1);
+         },
+         [](Transform* t) {
+             return Approximately(t->localPosition(), {0, 0, 0}, 1e-4f);
+         }},
+        {"PunchRotation",
+         [](Transform* t) {
+             return Tweens::PunchRotation(t, {0, 30, 0}, 1);
+         },
+         [](Transform* t) { return Approximately(t->localRotation(), glm::quat(1, 0, 0, 0), 1e-4f); }},
+    };
+    for (const Case& c : cases) {
+        Transform* child = &loop.scene().CreateGameObject(c.name, parent)->transform();
+        child->setLocalPosition({0, 0, 0});
+        TweenHandle tween = c.make(child);
+        Frames(1, 0.5f);
+        EXPECT_TRUE(tween.IsPlaying()) << c.name;
+        EXPECT_FALSE(c.reached(child)) << c.name << " should still be on its way";
+        Frames(1, 0.5f);
+        EXPECT_TRUE(c.reached(child)) << c.name;
+        EXPECT_FALSE(tween.IsActive()) << c.name;
+    }
+}
+
+TEST_F(TweenTest, LookAtCanFollowItsPointWhileMoving) {
+    struct Case {
+        bool follow;
+        glm::vec3
+            forward;  // at the end, after moving from the origin to (2, 0, 0) while turning to (1, 0, 1)
+    };
+    const Case cases[] = {{false, glm::normalize(glm::vec3(1, 0, 1))},
+                          {true, glm::normalize(glm::vec3(-1, 0, 1))}};
+    for (const Case& c : cases) {
+        transform->setPosition({0, 0, 0});
+        transform->setRotation(glm::quat(1, 0, 0, 0));
+        Tweens::Sequence()
+            .Append(Tweens::Move(transform, {2, 0, 0}, 1))
+            .Join(Tweens::LookAt(transform, {1, 0, 1}, 1, {0, 1, 0}, c.follow));
+        Frames(2, 0.5f);
+        EXPECT_TRUE(Approximately(transform->forward(), c.forward, 1e-4f)) << "follow " << c.follow;
+    }
+}
