@@ -5,10 +5,12 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DateTime.h"
+#include "engine/platform/Guid.h"
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Preferences.h"
 
@@ -166,4 +168,19 @@ TEST(DataFolder, DefaultsToTheXdgDataHome) {
         unsetenv("XDG_DATA_HOME");
     }
     engine::DataFolder::Set({});
+}
+
+TEST(Guid, NewTextsAreWellFormedAndDistinct) {
+    std::set<std::string> seen;
+    for (int i = 0; i < 200; ++i) {
+        const std::string text = engine::Guid::NewText();
+        EXPECT_TRUE(engine::Guid::IsValidText(text)) << text;
+        EXPECT_EQ(text[14], '4');
+        EXPECT_NE(std::string("89ab").find(text[19]), std::string::npos);
+        seen.insert(text);
+    }
+    EXPECT_EQ(seen.size(), 200u);
+    for (const char* bad :
+         {"", "9f2c", "9f2c0000-0000-4000-8000-00000000000g", "9f2c0000000040008000000000000000ab"})
+        EXPECT_FALSE(engine::Guid::IsValidText(bad)) << bad;
 }

@@ -1,6 +1,7 @@
 #include "core/save/DataSaver.h"
 
 #include <algorithm>
+#include <exception>
 #include <system_error>
 
 #include "core/save/NewGame.h"
@@ -94,7 +95,15 @@ bool DataSaver::TryLoadSlot(int index) {
         return false;
     }
     data.SetFileName(saveNames[index]);
-    if (!data.Load()) {
+    bool loaded = false;
+    try {
+        loaded = data.Load();
+    } catch (const std::exception& failure) {
+        // The storage reports its errors; this only catches what it cannot (memory running out).
+        Log::Error(std::string("Exception catch: ") + failure.what());
+        return false;
+    }
+    if (!loaded) {
         Log::Error(Tag("Slot " + std::to_string(index) + " rejected: " + data.lastError()));
         return false;
     }
