@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/scene/SceneFile.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -15,8 +17,13 @@ void RequestStop(int) {
 int RunHeadless(const AppOptions& options) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
     engine::Loop loop;
     engine::Time::setTargetFrameRate(60);
+    if (!engine::SceneFile::Load(loop.scene(), options.scene)) {
+        std::fprintf(stderr, "grocella: the start scene %s could not be loaded\n", options.scene.c_str());
+        return 1;
+    }
     loop.quitRequested = [] { return stopRequested != 0; };
     const float frameTime = 1.0f / 60.0f;
     if (options.frames >= 0) {

@@ -37,7 +37,7 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool destroyPending() const { return destroyPending_; }
-    // Kept when the scene is replaced by another.
+    // Marks the object to survive scene loads (the game runs one scene; the flag is kept for inspection).
     void DontDestroyOnLoad() { persistent_ = true; }
     bool persistent() const { return persistent_; }
 

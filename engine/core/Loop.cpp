@@ -8,12 +8,6 @@ Loop::Loop() : scene_(std::make_unique<Scene>("Main")) { Time::Reset(); }
 
 Loop::~Loop() = default;
 
-Scene& Loop::ReplaceScene(std::unique_ptr<Scene> scene) {
-    scene_ = std::move(scene);
-    Scene::SetCurrent(scene_.get());
-    return *scene_;
-}
-
 void Loop::Step(float delta) { Frame(delta, -1); }
 
 void Loop::Step(float delta, int fixedSteps) { Frame(delta, fixedSteps < 0 ? 0 : fixedSteps); }

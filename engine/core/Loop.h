@@ -15,8 +15,6 @@ public:
     ~Loop();
 
     Scene& scene() { return *scene_; }
-    // Replaces the scene; objects marked to survive scene loads are moved into the new one.
-    Scene& ReplaceScene(std::unique_ptr<Scene> scene);
 
     // One frame of delta seconds; fixed steps come from the accumulator (capped at maxFixedStepsPerFrame).
     void Step(float delta);
