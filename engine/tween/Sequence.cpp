@@ -91,6 +91,10 @@ void Sequence::Run(float from, float to, bool inclusive) {
             const float low = forward ? from : to;
             const float high = forward ? to : from;
             if (item.at > high || end < low) continue;
+            if (!child.TargetAlive()) {
+                KillRoot();
+                return;
+            }
             child.GotoElapsed(std::clamp(to - item.at, 0.0f, end - item.at));
         }
         if (killed_) return;
@@ -121,23 +125,16 @@ void Sequence::Apply(int prevLoop, float prevFraction, bool first) {
         if (killed_) return;
         Run(start, to, false);
     } else {
-        RewindChildren();
-        if (killed_) return;
+        for (size_t n = items_.size(); n-- > 0;) {
+            if (items_[n].tween) items_[n].tween->Rewind();
+        }
         Run(start, to, true);
     }
 }
 
 void Sequence::Rewind() {
-    if (!TargetAlive()) {
-        KillRoot();
-        return;
-    }
     ResetState();
-    RewindChildren();
-}
-
-void Sequence::RewindChildren() {
-    for (size_t n = items_.size(); n-- > 0 && !killed_;) {
+    for (size_t n = items_.size(); n-- > 0;) {
         if (items_[n].tween) items_[n].tween->Rewind();
     }
 }

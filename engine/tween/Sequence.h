@@ -43,8 +43,6 @@ private:
     float Timeline(int loop, float fraction) const;
     // Plays the timeline from one position to another; inclusive also fires callbacks at the start point.
     void Run(float from, float to, bool inclusive);
-    // Children back to their start, last first (stops when a dead target kills the sequence).
-    void RewindChildren();
 
     std::vector<Item> items_;
     float lastInsert_ = 0;

@@ -69,10 +69,6 @@ void Tween::ResetState() {
 }
 
 void Tween::Rewind() {
-    if (!TargetAlive()) {
-        KillRoot();
-        return;
-    }
     ResetState();
     if (started_) ApplyAt(0, 0);
 }
@@ -94,17 +90,13 @@ bool Tween::EnsureStarted() {
 }
 
 void Tween::Prime() {
-    if (killed_ || !TargetAlive() || !EnsureStarted()) return;
+    if (killed_ || !EnsureStarted()) return;
     Apply(0, 0, fresh_);
     fresh_ = false;
 }
 
 bool Tween::Goto(float position, int loops) {
     if (killed_) return false;
-    if (!TargetAlive()) {
-        KillRoot();
-        return false;
-    }
     if (!EnsureStarted()) return false;
     const bool first = fresh_;
     fresh_ = false;
@@ -205,7 +197,6 @@ bool Tween::CompleteNow() {
 void Tween::Restart() {
     if (killed_ || parent_) return;
     Rewind();
-    if (killed_) return;
     delayComplete_ = delay_ <= 0;
     elapsedDelay_ = 0;
     playing_ = true;

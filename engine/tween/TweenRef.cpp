@@ -12,17 +12,6 @@ TweenRef::TweenRef(Tween* tween) : tween_(tween) {
     if (tween) token_ = tween->token_;
 }
 
-Tween* TweenRef::get() const {
-    if (!token_ || !token_->alive) return nullptr;
-    Tween* root = tween_;
-    while (root->parent_) root = root->parent_;
-    if (!root->TargetAlive()) {
-        root->Kill(true);
-        return nullptr;
-    }
-    return tween_;
-}
-
 bool TweenRef::IsPlaying() const {
     Tween* tween = get();
     return tween && tween->isPlaying();

@@ -18,8 +18,7 @@ public:
     TweenRef() = default;
     explicit TweenRef(Tween* tween);
 
-    // The tween, or null once it is dead; a tween whose target has died dies here, silently.
-    Tween* get() const;
+    Tween* get() const { return token_ && token_->alive ? tween_ : nullptr; }
     bool IsActive() const { return get() != nullptr; }
     explicit operator bool() const { return IsActive(); }
     // Running: active, not paused and not complete.

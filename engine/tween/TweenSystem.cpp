@@ -105,19 +105,17 @@ void TweenSystem::AfterRoutines(float delta) {
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween* tween = active_[i].get();
-        if (!tween || tween->killed_ || DiedWithTarget(*tween)) continue;
+        if (!tween || tween->killed_) continue;
+        if (!tween->TargetAlive()) {
+            tween->Kill(true);
+            continue;
+        }
         if (!tween->playing_ || tween->complete_) continue;
         tween->Advance((tween->independent_ ? unscaled : delta) * tween->timeScale_);
         tween->FinishIfComplete();
     }
     --updating_;
     Compact();
-}
-
-bool TweenSystem::DiedWithTarget(Tween& tween) {
-    if (tween.TargetAlive()) return false;
-    tween.Kill(true);
-    return true;
 }
 
 int TweenSystem::Kill(const TweenTarget& target, bool complete) {
@@ -127,7 +125,7 @@ int TweenSystem::Kill(const TweenTarget& target, bool complete) {
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween* tween = active_[i].get();
-        if (!tween || tween->killed_ || !(tween->target_ == target) || DiedWithTarget(*tween)) continue;
+        if (!tween || tween->killed_ || !(tween->target_ == target)) continue;
         if (complete) tween->CompleteNow();
         tween->Kill(false);
         ++affected;
@@ -143,7 +141,6 @@ int TweenSystem::Complete(const TweenTarget& target) {
     for (size_t i = 0; i < count; ++i) {
         Tween* tween = active_[i].get();
         if (!tween || tween->killed_ || tween->complete_ || !(tween->target_ == target)) continue;
-        if (DiedWithTarget(*tween)) continue;
         if (tween->CompleteNow()) ++affected;
     }
     return affected;
@@ -175,7 +172,7 @@ int TweenSystem::Play(const TweenTarget& target) {
 bool TweenSystem::IsTweening(const TweenTarget& target, bool playingOnly) const {
     if (target.empty()) return false;
     for (const auto& tween : active_) {
-        if (!tween || tween->killed_ || !(tween->target_ == target) || !tween->TargetAlive()) continue;
+        if (!tween || tween->killed_ || !(tween->target_ == target)) continue;
         if (!playingOnly || tween->isPlaying()) return true;
     }
     return false;
@@ -186,7 +183,7 @@ int TweenSystem::KillAll(bool complete) {
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
         Tween* tween = active_[i].get();
-        if (!tween || tween->killed_ || DiedWithTarget(*tween)) continue;
+        if (!tween || tween->killed_) continue;
         if (complete) tween->CompleteNow();
         tween->Kill(false);
         ++affected;

@@ -52,8 +52,6 @@ private:
     std::unique_ptr<Tween> Detach(Tween& tween);
     void Killed(Tween& tween);
     void Compact();
-    // Kills the tween silently when its target has died.
-    static bool DiedWithTarget(Tween& tween);
 
     std::vector<std::unique_ptr<Tween>> active_;
     int tweeners_ = 0;

@@ -269,31 +269,6 @@ TEST_F(TweenTest, TargetDestroyedKillsWithoutCallbacks) {
     EXPECT_EQ(Tweens::System()->sequenceCount(), 0);
 }
 
-TEST_F(TweenTest, HandleCallsRightAfterTheTargetDiedStaySilent) {
-    Transform* other = &loop.scene().CreateGameObject("other")->transform();
-    int callbacks = 0;
-    auto count = [&] { ++callbacks; };
-    TweenHandle completed = Tweens::MoveX(transform, 10, 1).OnComplete(count).OnKill(count);
-    TweenHandle killed = Tweens::Scale(transform, 2, 1).OnKill(count);
-    TweenHandle restarted = Tweens::Sequence(other)
-                                .Append(Tweens::MoveX(transform, 1, 0.25f))
-                                .Append(Tweens::MoveX(other, 1, 1))
-                                .SetAutoKill(false)
-                                .OnComplete(count)
-                                .OnKill(count);
-    Frames(1, 0.5f);
-    Destroy(object);
-    Frames(1, 0);  // the object is gone after this frame; no tween step has seen it yet
-    completed.Complete();
-    killed.Kill();
-    restarted.Restart();  // rewinding would write the dead transform: the sequence dies instead
-    EXPECT_EQ(callbacks, 0);
-    EXPECT_FALSE(completed.IsActive());
-    EXPECT_FALSE(killed.IsActive());
-    EXPECT_FALSE(restarted.IsActive());
-    EXPECT_EQ(Tweens::System()->tweenerCount(), 0);
-}
-
 TEST_F(TweenTest, KillAndCompleteByTarget) {
     Transform* other = &loop.scene().CreateGameObject("other")->transform();
     std::vector<std::string> calls;

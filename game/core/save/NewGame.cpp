@@ -19,7 +19,7 @@ void Fill(engine::Database& data) {
     player(Premium, kPremium);
     player(Checkouts, 0);
     player(ProductPrices, std::map<std::string, std::string>{});
-    player(Licenses, std::vector<int>{});
+    player(Licenses, std::vector<int>{kStarterLicense});
     player(StoreLevel, 0);
     player(TutorialStep, 0);
     player(DayTime, kDayTime);

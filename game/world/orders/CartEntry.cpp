@@ -1,5 +1,6 @@
 #include "world/orders/CartEntry.h"
 
+#include "core/catalogue/ProductData.h"
 #include "core/save/SaveJson.h"
 #include "engine/platform/storage/StorageTypes.h"
 
@@ -23,4 +24,14 @@ bool CartEntry::Read(const nlohmann::json& body, std::string& error) {
            ReadField(body, "productId", productId, error) &&
            ReadField(body, "remainingOrderTime", remainingOrderTime, error) &&
            ReadField(body, "amount", amount, error);
+}
+
+CartEntry::CartEntry(GeneralProduct* p, int am)
+    : productType(dynamic_cast<ProductData*>(p) ? ProductType::StoreProduct : ProductType::Furniture),
+      productId(p ? p->productId : 0),
+      amount(am),
+      product(p) {}
+
+float CartEntry::GetPrice() const {
+    return product ? product->GetBoxPrice() * static_cast<float>(amount) : 0.0f;
 }

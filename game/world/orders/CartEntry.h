@@ -2,6 +2,8 @@
 #include "core/catalogue/ProductType.h"
 #include "engine/platform/storage/StorageValue.h"
 
+class GeneralProduct;
+
 // One order line: a catalogue item, how many boxes and the seconds until delivery. Stored in the save as it
 // is.
 class CartEntry : public engine::StorageValue {
@@ -9,6 +11,12 @@ public:
     CartEntry() = default;
     CartEntry(ProductType type, int id, int boxes, float secondsLeft)
         : productType(type), productId(id), remainingOrderTime(secondsLeft), amount(boxes) {}
+    // A new line of boxes of a catalogue item: StoreProduct for a product, Furniture for anything else.
+    CartEntry(GeneralProduct* p, int am);
+
+    // Price of the line: the item's box price times the boxes; 0 without an item.
+    float GetPrice() const;
+    void Increase(int am) { amount += am; }
 
     void Write(nlohmann::json& body) const override;
     bool Read(const nlohmann::json& body, std::string& error) override;
@@ -17,4 +25,6 @@ public:
     int productId = 0;             // catalogue id
     float remainingOrderTime = 0;  // seconds until delivery
     int amount = 0;                // boxes
+    // The catalogue item; not stored, linked again after loading.
+    GeneralProduct* product = nullptr;
 };

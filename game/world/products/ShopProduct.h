@@ -1,5 +1,11 @@
 #pragma once
 #include "core/framework/CoffeeBaseBehaviour.h"
 
+class ProductData;
+
 // One product item in the store.
-class ShopProduct : public CoffeeBaseBehaviour {};
+class ShopProduct : public CoffeeBaseBehaviour {
+public:
+    // The catalogue entry; set when made.
+    ProductData* productData = nullptr;
+};

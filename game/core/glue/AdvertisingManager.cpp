@@ -1,0 +1,5 @@
+#include "core/glue/AdvertisingManager.h"
+
+#include "engine/core/ComponentType.h"
+
+static const auto reg = engine::RegisterComponent<AdvertisingManager>("AdvertisingManager").Order(-90);

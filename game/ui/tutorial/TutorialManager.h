@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "core/framework/Singleton.h"
+#include "ui/tutorial/InitialIteractionHint.h"
+
+// Stand-in for the tutorial until it is built: records the requests.
+class TutorialManager : public Singleton<TutorialManager> {
+public:
+    int tutorialShown = 0;
+    // The hints asked for, in order.
+    std::vector<InitialIteractionHint> hintsAsked;
+    // What ShowInitialInteractionHint answers (whether a hint was shown).
+    bool hintAnswer = false;
+
+    void ShowTutorial() { ++tutorialShown; }
+    bool ShowInitialInteractionHint(InitialIteractionHint hint, bool shiftLeft) {
+        (void)shiftLeft;
+        hintsAsked.push_back(hint);
+        return hintAnswer;
+    }
+};

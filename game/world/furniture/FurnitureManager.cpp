@@ -1,0 +1,15 @@
+#include "world/furniture/FurnitureManager.h"
+
+#include "core/catalogue/GameCatalogue.h"
+#include "engine/core/ComponentType.h"
+
+static const auto reg = engine::RegisterComponent<FurnitureManager>("FurnitureManager").Order(-80);
+
+void FurnitureManager::Awake() {
+    Singleton<FurnitureManager>::Awake();
+    const GameCatalogue& catalogue = GameCatalogue::Shared();
+    if (furniture.empty()) furniture = catalogue.Furniture();
+    if (equipment.empty()) {
+        for (EquipmentData* item : catalogue.Equipment()) equipment.push_back(item);
+    }
+}

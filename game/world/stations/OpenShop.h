@@ -1,0 +1,17 @@
+#pragma once
+#include "core/framework/CoffeeBaseBehaviour.h"
+#include "core/store/IOnOffStateable.h"
+
+// The door sign showing whether the store is open. Stand-in until the stations are built: it shows the state
+// it is given.
+class OpenShop : public CoffeeBaseBehaviour, public Interfaces::IOnOffStateable {
+public:
+    bool opened = false;
+    int shows = 0;
+
+    void ShowOpened(bool flag) {
+        opened = flag;
+        ++shows;
+    }
+    bool IsOn() const override { return opened; }
+};

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+
+// One whole game day: the store opens, the clock runs to the day's end, night falls with a file write, the
+// player ends the day and the next day starts with its own write.
+TEST_F(GameTest, AWholeDayRunsToNightAndThroughEndDayIntoTheNextDay) {
+    Build(true, [this] { clock->_timeMultiplier = 21600.0f; });
+    std::vector<DayStateType> states;
+    GameTimeManager::e_OnDayStateChanged.Add([&](DayStateType state) { states.push_back(state); });
+    Frames(4);
+    ASSERT_FALSE(game->ShouldStart);
+    store->SetOpen(true);
+    EXPECT_EQ(clock->CurrentDayState, DayStateType::Day);
+
+    // 43200 game seconds at 360 per frame: 120 frames.
+    Frames(130);
+    EXPECT_EQ(clock->CurrentDayState, DayStateType::Night);
+    EXPECT_FLOAT_EQ(clock->CurrentTime, 72000.0f);
+    // The load raised Day once without a write, the day's end Night once.
+    ASSERT_EQ(states, (std::vector<DayStateType>{DayStateType::Day, DayStateType::Night}));
+    EXPECT_FLOAT_EQ(LastWrittenSave().GetValue<float>("PlayerData", "Player", "DayTime").value_or(0),
+                    72000.0f);
+    // The time stands still at night.
+    Frames(10);
+    EXPECT_FLOAT_EQ(clock->CurrentTime, 72000.0f);
+
+    game->EndDay();
+    EXPECT_FALSE(store->opened);
+    EXPECT_FALSE(badge->opened);
+    EXPECT_TRUE(interaction->inputLocked);
+    Frames(30);
+    EXPECT_EQ(clients->wipes, 1);
+    EXPECT_FALSE(interaction->inputLocked);
+    EXPECT_EQ(clock->CurrentDayNumber, 1u);
+    EXPECT_EQ(clock->CurrentDayType, DayType::Tuesday);
+    EXPECT_EQ(clock->CurrentDayState, DayStateType::Day);
+    EXPECT_EQ(states.back(), DayStateType::Day);
+    EXPECT_EQ(rate->asked, 1);
+    // The day start reports the day number stored before the new day was saved.
+    EXPECT_EQ(std::count(analytics->calls.begin(), analytics->calls.end(), "ReportDayStart 0"), 1);
+
+    const engine::Database written = LastWrittenSave();
+    EXPECT_EQ(written.GetValue<int>("PlayerData", "Player", "DayNumber"), 1);
+    EXPECT_FLOAT_EQ(written.GetValue<float>("PlayerData", "Player", "DayTime").value_or(0), 28800.0f);
+    EXPECT_EQ(written.GetValue<bool>("PlayerData", "Player", "ShopOpened"), false);
+    EXPECT_EQ(written.GetValue<int>("PlayerData", "Player", "GameRuns"), 0);
+}

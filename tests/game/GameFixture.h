@@ -1,0 +1,149 @@
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "consent/Zel_Usercentrics_Manager.h"
+#include "core/clock/GameTimeManager.h"
+#include "core/flow/GameManager.h"
+#include "core/glue/AdvertisingManager.h"
+#include "core/glue/AnalyticsManager.h"
+#include "core/glue/RateMyApp.h"
+#include "core/products/ProductManager.h"
+#include "core/save/DataSaver.h"
+#include "core/save/NewGame.h"
+#include "core/store/Grocella.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/storage/Database.h"
+#include "ui/tutorial/TutorialManager.h"
+#include "world/customers/ClientManager.h"
+#include "world/environment/Environment.h"
+#include "world/interaction/InteractionSystem.h"
+#include "world/orders/OrdersManager.h"
+#include "world/settings/SettingsManager.h"
+#include "world/stations/OpenShop.h"
+
+// The game's managers and store in a scene over a fresh data folder of their own, built the way the start
+// scene builds them. Tests may seed the save before Build and change components between Build's creation
+// and wake-up through the configure hook.
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("grocella-game-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::DataFolder::Set(folder);
+        ClearStaticEvents();
+        loop = std::make_unique<engine::Loop>();
+    }
+
+    void TearDown() override {
+        loop.reset();
+        ClearStaticEvents();
+        engine::DataFolder::Set({});
+        std::filesystem::remove_all(folder);
+    }
+
+    static void ClearStaticEvents() {
+        DataSaver::OnDataLoaded.Clear();
+        GameTimeManager::e_OnDayStateChanged.Clear();
+        Zel_Usercentrics::Zel_Usercentrics_Manager::ConsentsChanged.Clear();
+        Zel_Usercentrics::Zel_Usercentrics_Manager::InitializedWithError.Clear();
+        AdvertisingManager::OnRewardedShown.Clear();
+        AdvertisingManager::OnRewardedFailure.Clear();
+    }
+
+    // Writes a saved game into slot 0: a new game changed by edit.
+    void SeedSave(const std::function<void(engine::Database&)>& edit) {
+        engine::Database db;
+        NewGame::Fill(db);
+        edit(db);
+        std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
+    }
+
+    // Creates the managers and the store; withConsent adds the consent stand-in, which settles a frame after
+    // its start. configure runs before any creation callback.
+    void Build(bool withConsent = true, const std::function<void()>& configure = {}) {
+        engine::Scene& scene = loop->scene();
+        scene.BeginDeferAwake();
+        engine::GameObject* managers = scene.CreateGameObject("Managers");
+        saver = managers->AddComponent<DataSaver>();
+        game = managers->AddComponent<GameManager>();
+        clock = managers->AddComponent<GameTimeManager>();
+        products = managers->AddComponent<ProductManager>();
+        clients = managers->AddComponent<ClientManager>();
+        environment = managers->AddComponent<Environment>();
+        interaction = managers->AddComponent<InteractionSystem>();
+        orders = managers->AddComponent<OrdersManager>();
+        tutorial = managers->AddComponent<TutorialManager>();
+        analytics = managers->AddComponent<AnalyticsManager>();
+        ads = managers->AddComponent<AdvertisingManager>();
+        rate = managers->AddComponent<RateMyApp>();
+        settings = managers->AddComponent<SettingsManager>();
+        if (withConsent) consent = managers->AddComponent<Zel_Usercentrics::Zel_Usercentrics_Manager>();
+        engine::GameObject* storeObject = scene.CreateGameObject("Store");
+        store = storeObject->AddComponent<Grocella>();
+        badge = scene.CreateGameObject("DoorSign", &storeObject->transform())->AddComponent<OpenShop>();
+        store->OpenBadge = badge;
+        wall = &scene.CreateGameObject("Wall", &storeObject->transform())->transform();
+        baseMark = &scene.CreateGameObject("WallBase", &storeObject->transform())->transform();
+        nextMark = &scene.CreateGameObject("WallNext", &storeObject->transform())->transform();
+        nextMark->setPosition({0, 0, 4});
+        store->MovableWall = wall;
+        store->BaseWallPos = baseMark;
+        store->NextMovePos = nextMark;
+        environment->grocella = store;
+        if (configure) configure();
+        scene.EndDeferAwake();
+    }
+
+    void Frames(int count, float delta = 1.0f / 60.0f) {
+        for (int i = 0; i < count; ++i) loop->Step(delta);
+    }
+
+    // The database of the slot written last, as the file holds it.
+    engine::Database LastWrittenSave() const {
+        engine::Database db;
+        std::ifstream file(DataSaver::GetPath(DataSaver::GetLastSaveIndex()), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        EXPECT_TRUE(db.LoadFromText(text.str()));
+        return db;
+    }
+
+    int Count(const std::vector<std::string>& calls, const std::string& line) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), line));
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<engine::Loop> loop;
+    DataSaver* saver = nullptr;
+    GameManager* game = nullptr;
+    GameTimeManager* clock = nullptr;
+    ProductManager* products = nullptr;
+    ClientManager* clients = nullptr;
+    Environment* environment = nullptr;
+    InteractionSystem* interaction = nullptr;
+    OrdersManager* orders = nullptr;
+    TutorialManager* tutorial = nullptr;
+    AnalyticsManager* analytics = nullptr;
+    AdvertisingManager* ads = nullptr;
+    RateMyApp* rate = nullptr;
+    SettingsManager* settings = nullptr;
+    Zel_Usercentrics::Zel_Usercentrics_Manager* consent = nullptr;
+    Grocella* store = nullptr;
+    OpenShop* badge = nullptr;
+    engine::Transform* wall = nullptr;
+    engine::Transform* baseMark = nullptr;
+    engine::Transform* nextMark = nullptr;
+};

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/platform/DateTime.h"
+#include "engine/render/Camera.h"
+#include "engine/window/Screen.h"
+
+using Zel_Usercentrics::Zel_Usercentrics_Manager;
+
+namespace {
+
+int Stored(DataSaver* saver, const char* key) {
+    return saver->Data().GetValue<int>("PlayerData", "Player", key).value_or(-1);
+}
+
+}  // namespace
+
+// Consent released before the data or after it: the game starts exactly once, at the first moment both are
+// ready; an initialization error releases it like a decision.
+TEST_F(GameTest, GameStartsOnceWhicheverOfConsentAndDataComesFirst) {
+    struct Case {
+        const char* name;
+        bool consentBeforeData;
+        bool raiseError;
+    };
+    for (const Case& c :
+         {Case{"before", true, false}, Case{"after", false, false}, Case{"error", false, true}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Build(false);
+        auto release = [&] {
+            if (c.raiseError)
+                Zel_Usercentrics_Manager::InitializedWithError.Raise();
+            else
+                Zel_Usercentrics_Manager::ConsentsChanged.Raise();
+        };
+        if (c.consentBeforeData) release();
+        Frames(3);
+        EXPECT_TRUE(saver->IsDataLoaded());
+        EXPECT_EQ(game->ShouldStart, !c.consentBeforeData);
+        if (!c.consentBeforeData) release();
+        EXPECT_FALSE(game->ShouldStart);
+        // Later consent events change nothing.
+        Zel_Usercentrics_Manager::ConsentsChanged.Raise();
+        Zel_Usercentrics_Manager::InitializedWithError.Raise();
+        Frames(2);
+        EXPECT_EQ(Count(analytics->calls, "Initialize"), 1);
+        EXPECT_EQ(Count(ads->calls, "InitAds"), 1);
+        // A first-time player: conversion values 0 then 1, once.
+        EXPECT_EQ(Count(analytics->calls, "ReportCV 0 once"), 1);
+        EXPECT_EQ(Count(analytics->calls, "ReportCV 1 once"), 1);
+    }
+}
+
+TEST_F(GameTest, ConsentStandInSettlesOnALaterFrame) {
+    Build(true);
+    loop->Step(1.0f / 60.0f);
+    EXPECT_FALSE(game->GDPRCompleted);
+    Frames(3);
+    EXPECT_TRUE(game->GDPRCompleted);
+    EXPECT_FALSE(game->ShouldStart);
+}
+
+TEST_F(GameTest, ReturningPlayerResumesTheTutorialHalfASecondLater) {
+    SeedSave([](engine::Database& db) { db.SetValue<int>("PlayerData", "Player", "GameRuns", 3); });
+    Build(true);
+    Frames(4);
+    ASSERT_FALSE(game->ShouldStart);
+    EXPECT_EQ(Stored(saver, "GameRuns"), 4);
+    EXPECT_EQ(Count(analytics->calls, "ReportCV 1 once"), 1);
+    EXPECT_EQ(Count(analytics->calls, "ReportCV 0 once"), 0);
+    EXPECT_EQ(tutorial->tutorialShown, 0);
+    Frames(36);
+    EXPECT_EQ(tutorial->tutorialShown, 1);
+    EXPECT_FALSE(interaction->inputLocked);
+}
+
+TEST_F(GameTest, FirstRunCountsTheRunOnlyWhenTheWelcomeIsConfirmed) {
+    Build(true);
+    Frames(4);
+    ASSERT_FALSE(game->ShouldStart);
+    EXPECT_EQ(Stored(saver, "GameRuns"), 0);
+    game->CofirmWelcomeMessage();
+    EXPECT_EQ(Stored(saver, "GameRuns"), 1);
+    EXPECT_EQ(Count(analytics->calls, "ReportDayStart 0"), 1);
+    Frames(60);
+    // The tutorial waits for the controls tutorial.
+    EXPECT_EQ(tutorial->tutorialShown, 0);
+}
+
+TEST_F(GameTest, NarrowScreensGetAWiderFieldOfView) {
+    struct Case {
+        int width, height;
+        float fov;
+    };
+    Build(false);
+    auto* camera = loop->scene().CreateGameObject("Camera")->AddComponent<engine::Camera>();
+    game->VirtualCam = camera;
+    for (const Case& c : {Case{1024, 768, 80.0f}, Case{1600, 900, 60.0f}, Case{2400, 1080, 60.0f}}) {
+        camera->fieldOfView = 60.0f;
+        engine::Screen::SetSize(c.width, c.height);
+        game->SetFov();
+        EXPECT_FLOAT_EQ(camera->fieldOfView, c.fov) << c.width << "x" << c.height;
+    }
+    engine::Screen::SetSize(1280, 720);
+}
+
+// Time away under 2 s is ignored and the exit time kept; 61 s advances the orders and resets it.
+TEST_F(GameTest, TimeAwayIsAppliedOnlyFromTwoSeconds) {
+    for (const double away : {1.5, 61.0}) {
+        SCOPED_TRACE(away);
+        TearDown();
+        SetUp();
+        const std::string stamp =
+            std::to_string((engine::DateTime::Now() + engine::TimeSpan::FromSeconds(-away)).ToBinary());
+        SeedSave([&](engine::Database& db) {
+            db.SetValue<std::string>("PlayerData", "Player", "LastCloseTime", stamp);
+        });
+        Build(true);
+        Frames(4);
+        const auto stored = saver->Data().GetValue<std::string>("PlayerData", "Player", "LastCloseTime");
+        if (away < 2) {
+            EXPECT_TRUE(orders->calls.empty());
+            EXPECT_EQ(stored, stamp);
+        } else {
+            EXPECT_EQ(Count(orders->calls, "UpdateOrders 61"), 1);
+            EXPECT_NE(stored, stamp);
+        }
+    }
+}
+
+TEST_F(GameTest, LosingFocusStoresEverythingWithOneWrite) {
+    Build(true);
+    Frames(4);
+    const int before = DataSaver::GetLastSaveIndex();
+    loop->SetFocus(false);
+    EXPECT_EQ(DataSaver::GetLastSaveIndex(), (before + 1) % DataSaver::kSlotCount);
+    EXPECT_EQ(environment->saves, 1);
+    EXPECT_EQ(Count(orders->calls, "SaveData forced"), 1);
+    EXPECT_FALSE(
+        saver->Data().GetValue<std::string>("PlayerData", "Player", "LastCloseTime").value_or("").empty());
+}
+
+TEST_F(GameTest, PriceLabelOfAnEmptyShelfOnlyHints) {
+    Build(true);
+    Frames(4);
+    game->ShowPriceChangeLabel(ProductClass::NONE);
+    EXPECT_FALSE(interaction->inputLocked);
+    EXPECT_TRUE(tutorial->hintsAsked.empty());
+    game->ShowPriceChangeLabel(ProductClass::COLA);
+    EXPECT_TRUE(interaction->inputLocked);
+    ASSERT_EQ(tutorial->hintsAsked.size(), 1u);
+    EXPECT_EQ(tutorial->hintsAsked[0], InitialIteractionHint::SetPriceUseSlider);
+    game->ShowInGame();
+    EXPECT_FALSE(interaction->inputLocked);
+}
+
+TEST_F(GameTest, ShopSectionsMoveTheWallAtStartWithoutARebuild) {
+    SeedSave([](engine::Database& db) { db.SetValue<int>("PlayerData", "Player", "StoreEnlargments", 2); });
+    Build(true);
+    Frames(4);
+    EXPECT_FLOAT_EQ(wall->position().z, 8.0f);
+    EXPECT_EQ(store->navMeshBuilds, 0);
+}
