@@ -23,6 +23,8 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/storage/Database.h"
+#include "engine/ui/View.h"
+#include "ui/MainUIManager.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "world/customers/ClientManager.h"
 #include "world/environment/Environment.h"
@@ -103,8 +105,40 @@ protected:
         store->BaseWallPos = baseMark;
         store->NextMovePos = nextMark;
         environment->grocella = store;
+        BuildUI(scene);
         if (configure) configure();
         scene.EndDeferAwake();
+    }
+
+    // The screen hub with the screens and views the game flow drives.
+    void BuildUI(engine::Scene& scene) {
+        engine::GameObject* canvas = scene.CreateGameObject("Canvas");
+        ui = canvas->AddComponent<MainUIManager>();
+        // Each screen shows through a view that appears at once.
+        auto screen = [&](const char* name) {
+            engine::GameObject* object = scene.CreateGameObject(name, &canvas->transform());
+            object->AddComponent<engine::ui::View>()->animation = engine::ui::View::Animation::None;
+            return object;
+        };
+        actions = screen("Actions")->AddComponent<ActionsScreen>();
+        endDayButton = scene.CreateGameObject("EndDay", &actions->transform());
+        endDayButton->SetActive(false);
+        actions->EndDayAction = endDayButton;
+        ui->ActionsScreen = actions;
+        ui->ShopScreen = screen("Shop")->AddComponent<ShopScreen>();
+        ui->PriceScreen = screen("Price")->AddComponent<EditPriceScreen>();
+        welcome = screen("Welcome")->AddComponent<BaseUIScreen>();
+        ui->WelcomeScreen = welcome;
+        ui->DayEndScreen = screen("DayEnd")->AddComponent<DayEndScreen>();
+        controls = screen("ControlsTutorial")->AddComponent<ControlsTutorialScreen>();
+        ui->ControlsTutorialScreen = controls;
+        messages = screen("Messages")->AddComponent<MessageScreen>();
+        ui->BottomMessageScreen = messages;
+        levelView = screen("Level")->AddComponent<StoreLevelView>();
+        ui->StoreLevel = levelView;
+        counters = screen("Counters")->AddComponent<CurrencyCounters>();
+        ui->CurrencyCounters = counters;
+        game->mainUIManager = ui;
     }
 
     void Frames(int count, float delta = 1.0f / 60.0f) {
@@ -144,6 +178,14 @@ protected:
     Grocella* store = nullptr;
     OpenShop* badge = nullptr;
     engine::Transform* wall = nullptr;
+    MainUIManager* ui = nullptr;
+    ActionsScreen* actions = nullptr;
+    engine::GameObject* endDayButton = nullptr;
+    BaseUIScreen* welcome = nullptr;
+    ControlsTutorialScreen* controls = nullptr;
+    MessageScreen* messages = nullptr;
+    StoreLevelView* levelView = nullptr;
+    CurrencyCounters* counters = nullptr;
     engine::Transform* baseMark = nullptr;
     engine::Transform* nextMark = nullptr;
 };

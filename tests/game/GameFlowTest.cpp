@@ -163,3 +163,33 @@ TEST_F(GameTest, ShopSectionsMoveTheWallAtStartWithoutARebuild) {
     EXPECT_FLOAT_EQ(wall->position().z, 8.0f);
     EXPECT_EQ(store->navMeshBuilds, 0);
 }
+
+TEST_F(GameTest, FirstRunShowsTheWelcomeAndThenTheControlsTutorial) {
+    Build(true);
+    Frames(4);
+    EXPECT_EQ(ui->CurrentScreen.get(), welcome);
+    game->CofirmWelcomeMessage();
+    EXPECT_EQ(ui->CurrentScreen.get(), actions);
+    EXPECT_TRUE(controls->gameObject()->activeSelf());
+}
+
+// Night with a customer still shopping: the end-day button waits for the last one to leave, and the next day
+// hides it even when a customer turned back during the day-end pause.
+TEST_F(GameTest, EndDayButtonWaitsForTheLastCustomerAndGoesWithTheNewDay) {
+    Build(true);
+    Frames(4);
+    clients->shoppingClients = 1;
+    clock->HandleNight();
+    EXPECT_FALSE(endDayButton->activeSelf());
+    clients->FinishClient(nullptr);
+    EXPECT_TRUE(endDayButton->activeSelf());
+    game->EndDay();
+    EXPECT_FALSE(endDayButton->activeSelf());
+    // A customer turning back at the door during the pause shows it again at night...
+    clients->FinishClient(nullptr);
+    EXPECT_TRUE(endDayButton->activeSelf());
+    Frames(30);
+    // ...and the new day hides it.
+    EXPECT_EQ(clock->CurrentDayState, DayStateType::Day);
+    EXPECT_FALSE(endDayButton->activeSelf());
+}

@@ -110,7 +110,8 @@ TEST_F(SaveValuesTest, LicenceAlreadyPresentStillWritesAndLeavesTheListAlone) {
     const int before = DataSaver::GetLastSaveIndex();
     saver->SetLicenseUnlocked(12);
     EXPECT_EQ(DataSaver::GetLastSaveIndex(), (before + 1) % 4);
-    EXPECT_EQ(saver->GetUnlockedLicenses(), std::vector<int>{12});
+    // A new game owns the starter licence.
+    EXPECT_EQ(saver->GetUnlockedLicenses(), (std::vector<int>{NewGame::kStarterLicense, 12}));
     EXPECT_TRUE(saver->IsLicenseUnlocked(12));
     EXPECT_FALSE(saver->IsLicenseUnlocked(13));
     // The list handed out is the stored one.
