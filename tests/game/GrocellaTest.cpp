@@ -220,13 +220,14 @@ TEST_F(GrocellaTest, FurnitureIsParentedOnlyWhenItStandsOnTheFloor) {
 
 TEST_F(GrocellaTest, ParentFurnitureIsFoundByUuidSlotOrStaticId) {
     engine::Scene& scene = loop->scene();
+    auto* byUuid = scene.CreateGameObject("Uuid", othersParent)->AddComponent<Furniture>();
+    byUuid->UUID = "abc";
     auto* bySlot = scene.CreateGameObject("Slot3", othersParent)->AddComponent<Furniture>();
     bySlot->saveSlotId = 3;
     bySlot->staticProductId = 3;
     auto* byStatic = scene.CreateGameObject("Static", othersParent)->AddComponent<Furniture>();
     byStatic->staticProductId = -2;
-    auto* byUuid = scene.CreateGameObject("Uuid", othersParent)->AddComponent<Furniture>();
-    byUuid->UUID = "abc";
+    // Pieces are tried in hierarchy order, each by the first rule that applies to the link.
     struct Case {
         std::string uuid;
         int index;
