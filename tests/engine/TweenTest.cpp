@@ -642,3 +642,52 @@ TEST_F(TweenTest, LookAtCanFollowItsPointWhileMoving) {
         EXPECT_TRUE(Approximately(transform->forward(), c.forward, 1e-4f)) << "follow " << c.follow;
     }
 }
+
+TEST_F(TweenTest, NestedSequencesPlayInTheirSlots) {
+    // Two placements (a jump joined with a turn, then a completion) joined into one outer sequence,
+    // the second placement a quarter second later.
+    std::vector<std::string> calls;
+    Transform* items[] = {&loop.scene().CreateGameObject("a")->transform(),
+                          &loop.scene().CreateGameObject("b")->transform()};
+    SequenceHandle outer =
+        Tweens::Sequence().OnComplete([&] { calls.push_back("outer@" + std::to_string(Time::time())); });
+    std::vector<SequenceHandle> inner;
+    for (int i = 0; i < 2; ++i) {
+        Transform* item = items[i];
+        SequenceHandle placement =
+            Tweens::Sequence(item)
+                .Append(Tweens::Jump(item, {1, 0, 0}, 0.5f, 1, 0.5f))
+                .Join(Tweens::Rotate(item, {0, 90, 0}, 0.5f))
+                .OnComplete([&calls, i] {
+                    calls.push_back("item" + std::to_string(i) + "@" + std::to_string(Time::time()));
+                });
+        outer.Insert(0.25f * static_cast<float>(i), placement);
+        inner.push_back(placement);
+    }
+    EXPECT_NEAR(outer.Duration(), 0.75f, kTolerance);
+    EXPECT_TRUE(inner[1].IsNested());
+    Frames(2, 0.25f);
+    EXPECT_TRUE(Approximately(items[0]->position(), {1, 0, 0}, 1e-4f));
+    EXPECT_NEAR(items[1]->position().x, 0.5f, kTolerance);
+    Frames(1, 0.25f);
+    EXPECT_TRUE(Approximately(items[1]->position(), {1, 0, 0}, 1e-4f));
+    EXPECT_TRUE(Approximately(items[1]->forward(), {1, 0, 0}, 1e-4f));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"item0@" + std::to_string(0.5f), "item1@" + std::to_string(0.75f),
+                                        "outer@" + std::to_string(0.75f)}));
+    EXPECT_FALSE(inner[0].IsActive());
+    EXPECT_FALSE(outer.IsActive());
+}
+
+TEST_F(TweenTest, ZeroOrNegativeDurationCompletesOnTheNextStep) {
+    for (float duration : {0.0f, -1.0f}) {
+        transform->setPosition({0, 0, 0});
+        int completed = 0;
+        TweenHandle move = Tweens::MoveX(transform, 3, duration).OnComplete([&] { ++completed; });
+        EXPECT_NEAR(X(), 0, kTolerance);
+        Frames(1, 0.01f);
+        EXPECT_NEAR(X(), 3, kTolerance) << duration;
+        EXPECT_EQ(completed, 1);
+        EXPECT_FALSE(move.IsActive());
+    }
+}
