@@ -159,13 +159,16 @@ TEST_F(SaveRecordsTest, ARecordChangedInPlaceReachesTheNextWrite) {
 TEST_F(SaveRecordsTest, ThreeBlotsThenOneLeavesASingleRecord) {
     std::vector<std::shared_ptr<BlotRecord>> three;
     for (int i = 0; i < 3; ++i) three.push_back(std::make_shared<BlotRecord>(float(i), 0, 0, 0, 0, 0, 1));
+    LogCapture log;
     saver->SaveBlots(three, true);
     saver->SaveBlots({std::make_shared<BlotRecord>(9, 0, 0, 0, 0, 0, 1)}, true);
+    EXPECT_TRUE(log.Contains("Saving BlotRecord: 3"));
     const engine::Database db = Reloaded();
     EXPECT_EQ(db.GetValue<int>("StoreDirt", "StoreDirt", "BlotsNumber"), 1);
     ASSERT_EQ(db.Tables().at("StoreDirt").at("BlotsList").size(), 1u);
     EXPECT_FLOAT_EQ(db.Get<BlotRecord>("StoreDirt", "BlotsList", "Blot_0")->Position.x, 9);
     const auto blots = saver->LoadBlots();
+    EXPECT_TRUE(log.Contains("Loaded 1 BlotRecord objects."));
     ASSERT_EQ(blots.size(), 1u);
     EXPECT_FLOAT_EQ(blots[0]->Position.x, 9);
 }

@@ -19,7 +19,9 @@ using namespace SaveKeys;
 using engine::Log;
 
 namespace {
-const auto reg = engine::RegisterComponent<DataSaver>("DataSaver").Order(-1000);
+const auto reg = engine::RegisterComponent<DataSaver>("DataSaver")
+                     .Order(-1000)
+                     .Field("saveTimeout", &DataSaver::saveTimeout);
 
 // Most records a list count may announce; a larger count in a damaged file is cut to it.
 constexpr int kMaxListCount = 100000;
