@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine::ui {
 
@@ -14,6 +17,10 @@ const auto reg = RegisterComponent<Canvas>("Canvas")
                      .Field("sortingOrder", &Canvas::sortingOrder);
 glm::vec2 screenSize{1920, 1080};
 }  // namespace
+
+void Canvas::Awake() {
+    if (Scene* s = scene()) s->System<EventSystem>();
+}
 
 void Canvas::SetScreenSize(glm::vec2 size) {
     screenSize = glm::max(size, glm::vec2(1, 1));

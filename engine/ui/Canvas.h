@@ -14,6 +14,8 @@ public:
     float matchWidthOrHeight = 0.5f;  // 0 matches width, 1 matches height
     int sortingOrder = 0;             // higher canvases are drawn and hit first
 
+    // Makes sure the scene runs the interface's layout and input.
+    void Awake() override;
     float scaleFactor() const;
     // The canvas area in canvas units, lower-left at the origin.
     Rect area() const;

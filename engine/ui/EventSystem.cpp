@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 
 namespace engine::ui {
@@ -112,6 +113,7 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 
 void EventSystem::InputSample() {
     if (pointerFeed) pointerFeed(*this);
+    UpdateLayout(scene_);
     Process();
 }
 
@@ -199,8 +201,12 @@ void EventSystem::ProcessPointer(PointerState& state, bool released) {
         GameObject* click = GetEventHandler<IPointerClickHandler>(current);
         if (press && press == click && data.eligibleForClick)
             Execute<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
-        if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging)
+        if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging) {
+            // The last stretch of movement before the finger lifted still counts.
+            if (data.delta != glm::vec2(0, 0))
+                Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
             Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+        }
         data.pointerPress = nullptr;
         data.pointerDrag = nullptr;
         data.dragging = false;
