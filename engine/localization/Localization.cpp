@@ -262,6 +262,11 @@ std::optional<std::string> Localization::GetEntry(const std::string& table, cons
     return it->second;
 }
 
+const std::vector<std::string>& Localization::Tables() {
+    Start();
+    return S().tables;
+}
+
 std::vector<std::string> Localization::Keys(const std::string& table, const std::string& localeCode) {
     Start();
     EnsureLoaded(table, localeCode);

@@ -69,6 +69,8 @@ public:
     // The entry's raw text for a locale, or nothing when the table has no such entry.
     static std::optional<std::string> GetEntry(const std::string& table, const std::string& key,
                                                const std::string& localeCode);
+    // Names of the tables the locale list declares.
+    static const std::vector<std::string>& Tables();
     // Every key of a table for a locale.
     static std::vector<std::string> Keys(const std::string& table, const std::string& localeCode);
     // Replaces "{0}", "{1:F2}", ... with the arguments; "{{" and "}}" give braces. A placeholder without an
