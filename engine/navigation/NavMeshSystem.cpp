@@ -18,6 +18,7 @@
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshFilter.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,22 @@ using RecastPtr = std::unique_ptr<T, RecastDeleter>;
 
 glm::vec3 ToGlm(const float* v) {
     return {v[0], v[1], v[2]};
+}
+
+// The box's twelve triangles after the matrix, wound clockwise seen from outside.
+void AppendBox(const Bounds& box, const glm::mat4& matrix, std::vector<glm::vec3>& vertices,
+               std::vector<int>& indices) {
+    const int base = static_cast<int>(vertices.size());
+    const glm::vec3 lo = box.min(), hi = box.max();
+    for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        vertices.emplace_back(matrix * glm::vec4(corner, 1.0f));
+    }
+    static const int kFaces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                                      {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+    for (const auto& face : kFaces) {
+        for (int corner : face) indices.push_back(base + corner);
+    }
 }
 
 }  // namespace
@@ -137,13 +154,19 @@ bool NavMeshSystem::Build() {
     std::vector<unsigned char> areas;
     for (NavMeshSource* source : scene_.FindObjectsOfType<NavMeshSource>()) {
         if (!source->isActiveAndEnabled()) continue;
+        const unsigned char area = source->walkable ? RC_WALKABLE_AREA : RC_NULL_AREA;
         for (Collider* collider : source->GetComponentsInChildren<Collider>()) {
             if (!collider->enabled() || collider->isTrigger || dynamic_cast<CharacterController*>(collider))
                 continue;
-            const size_t first = triangles.size();
             collider->AppendWorldTriangles(vertices, triangles);
-            areas.resize(triangles.size() / 3, source->walkable ? RC_WALKABLE_AREA : RC_NULL_AREA);
-            (void)first;
+            areas.resize(triangles.size() / 3, area);
+        }
+        // Objects without colliders count with the box of their mesh.
+        for (MeshFilter* filter : source->GetComponentsInChildren<MeshFilter>()) {
+            if (filter->GetComponent<Collider>() || !filter->sharedMesh()) continue;
+            AppendBox(filter->sharedMesh()->bounds(), filter->transform().localToWorldMatrix(), vertices,
+                      triangles);
+            areas.resize(triangles.size() / 3, area);
         }
     }
     const int vertexCount = static_cast<int>(vertices.size());

@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class Mesh;
+
 // A static triangle surface in the object's local space. Triangles are wound clockwise seen from their front
 // (the engine's convention); ray casts hit front faces only.
 class MeshCollider : public Collider {
@@ -13,6 +15,8 @@ public:
     // Replaces the surface; indices are triples into vertices (out-of-range triples are dropped with an
     // error).
     void SetMesh(std::vector<glm::vec3> vertices, std::vector<uint32_t> indices);
+    // Takes the surface of a render mesh (all of its sub-meshes).
+    void SetMesh(const Mesh& mesh);
     const std::vector<glm::vec3>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
 

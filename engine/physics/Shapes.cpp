@@ -11,6 +11,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 namespace {
@@ -186,6 +187,10 @@ void MeshCollider::SetMesh(std::vector<glm::vec3> vertices, std::vector<uint32_t
     vertices_ = std::move(vertices);
     indices_ = std::move(kept);
     ++version_;
+}
+
+void MeshCollider::SetMesh(const Mesh& mesh) {
+    SetMesh(mesh.vertices, mesh.triangles());
 }
 
 ColliderShapeParams MeshCollider::ShapeParams(const glm::vec3& absScale) const {

@@ -7,9 +7,11 @@
 
 #include "core/utils/MyExtensions.h"
 #include "core/utils/Utils.h"
+#include "engine/core/DebugLines.h"
 #include "engine/core/Engine.h"
-#include "engine/core/UiHooks.h"
+#include "engine/input/Input.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/ui/UITestScene.h"
 
 using namespace engine;
 
@@ -267,16 +269,6 @@ TEST(Utils, SceneHelpers) {
     loop.Step(0.02f, 0);
     EXPECT_EQ(parent->transform().childCount(), 0);
 
-    EXPECT_FALSE(Utils::IsInputOverUI());
-    int asked = -1;
-    PointerOverUi() = [&](int ignoredLayer) {
-        asked = ignoredLayer;
-        return true;
-    };
-    EXPECT_TRUE(Utils::IsInputOverUI());
-    EXPECT_EQ(asked, 13);
-    PointerOverUi() = nullptr;
-
     EXPECT_EQ(Utils::GetMainCamera(), nullptr);
     GameObject* cameraObject = loop.scene().CreateGameObject("cam");
     cameraObject->setTag("MainCamera");
@@ -285,4 +277,45 @@ TEST(Utils, SceneHelpers) {
     Destroy(cameraObject);
     loop.Step(0.02f, 0);
     EXPECT_EQ(Utils::GetMainCamera(), nullptr);
+}
+
+TEST(Utils, PointerOverTheInterface) {
+    UITestScene ui;
+    GameObject* panel = ui.Element("panel", {100, 100}, {200, 200});
+    GameObject* crosshair = ui.Element("crosshair", {500, 500}, {20, 20});
+    crosshair->setLayer(13);
+    struct Case {
+        glm::vec2 pointer;
+        bool over;
+    };
+    for (const Case& c : {Case{{150, 150}, true}, Case{{510, 510}, false}, Case{{900, 900}, false}}) {
+        Input::SetMousePosition(c.pointer);
+        EXPECT_EQ(Utils::IsInputOverUI(), c.over) << c.pointer.x;
+    }
+    // An element on layer 13 above an interface element still counts as over the interface.
+    crosshair->GetComponent<ui::RectTransform>()->anchoredPosition = {140, 140};
+    Input::SetMousePosition({150, 150});
+    EXPECT_TRUE(Utils::IsInputOverUI());
+    panel->SetActive(false);
+    EXPECT_FALSE(Utils::IsInputOverUI());
+    Input::Reset();
+}
+
+TEST(Utils, PointerThroughTheMainCamera) {
+    Loop loop;
+    LogCapture capture;
+    EXPECT_EQ(Utils::GetMouseRay().origin, glm::vec3(0));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 1);
+    GameObject* cameraObject = loop.scene().CreateGameObject("cam");
+    cameraObject->setTag("MainCamera");
+    cameraObject->transform().setPosition({0, 1, -10});
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->targetSize = {800, 600};
+    Input::SetMousePosition({400, 300});
+    EXPECT_EQ(Utils::GetMousePos(), glm::vec3(400, 300, 10));
+    // Through the middle of the screen: straight ahead, and the world point 10 in front of the camera.
+    const Ray ray = Utils::GetMouseRay();
+    EXPECT_TRUE(Approximately(ray.direction, glm::vec3(0, 0, 1), 1e-4f));
+    EXPECT_TRUE(Approximately(Utils::GetMouseWorldPos(), glm::vec3(0, 1, 0), 1e-3f));
+    Input::Reset();
 }

@@ -7,6 +7,8 @@
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/navigation/NavMeshSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Primitives.h"
 
 using namespace engine;
 
@@ -190,4 +192,20 @@ TEST(Navigation, WithoutAMeshAgentsRefuse) {
     EXPECT_FALSE(loop.scene().System<NavMeshSystem>().Build());
     EXPECT_EQ(capture.Count(LogLevel::Error), 2);
     loop.Step(0.02f, 0);
+}
+
+TEST_F(NavigationTest, ObjectsWithoutCollidersCountWithTheirMeshBox) {
+    // A mesh-only crate row across the open aisle at z = -3.
+    GameObject* crates = scene.CreateGameObject("crates");
+    crates->transform().setPosition({4, 1, -3});
+    crates->transform().setLocalScale({12, 2, 1});
+    crates->AddComponent<MeshFilter>()->setSharedMesh(Primitives::Build(PrimitiveType::Cube));
+    crates->AddComponent<NavMeshSource>()->walkable = false;
+    NavMeshPath before;
+    ASSERT_TRUE(nav().CalculatePath({4, 0, -5}, {4, 0, -1}, before));
+    ASSERT_TRUE(nav().Build());
+    NavMeshPath after;
+    ASSERT_TRUE(nav().CalculatePath({4, 0, -5}, {4, 0, -1}, after));
+    EXPECT_EQ(before.corners.size(), 2u);
+    EXPECT_GT(after.corners.size(), 2u);
 }

@@ -14,6 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Primitives.h"
 
 using namespace engine;
 
@@ -441,4 +442,14 @@ TEST_F(PhysicsTest, CharacterControllerIgnoresTriggersAndItsOwnChildren) {
     EXPECT_NEAR(player->transform().position().x, 2.0f, 0.05f);
     ASSERT_FALSE(listener->calls.empty());
     EXPECT_EQ(listener->calls.front(), "enter:zone");
+}
+
+TEST_F(PhysicsTest, MeshColliderFromARenderMeshIsOneSided) {
+    auto* plane = scene.CreateGameObject("plane")->AddComponent<MeshCollider>();
+    plane->SetMesh(*Primitives::Get(PrimitiveType::Plane));
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 5, 1}, {0, -1, 0}, hit, 10, Physics::kAllLayers));
+    EXPECT_NEAR(hit.distance, 5.0f, 1e-3f);
+    EXPECT_NEAR(hit.normal.y, 1.0f, 1e-3f);
+    EXPECT_FALSE(Physics::Raycast({1, -5, 1}, {0, 1, 0}, 10, Physics::kAllLayers));
 }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/core/UiHooks.h"
+#include "engine/core/DebugLines.h"
 
 namespace {
 glm::vec3 PositionOf(const engine::Transform* transform, const char* role) {

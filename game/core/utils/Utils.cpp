@@ -3,13 +3,38 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/UiHooks.h"
+#include "engine/input/Input.h"
+#include "engine/ui/EventSystem.h"
 
 engine::Ref<engine::Camera> Utils::_mainCamera;
 
 engine::Camera* Utils::GetMainCamera() {
     if (!_mainCamera) _mainCamera = engine::Camera::main();
     return _mainCamera.get();
+}
+
+glm::vec3 Utils::GetMousePos() {
+    const glm::vec2 pointer = engine::Input::mousePosition();
+    engine::Camera* camera = GetMainCamera();
+    return {pointer.x, pointer.y, camera ? std::abs(camera->transform().position().z) : 0.0f};
+}
+
+glm::vec3 Utils::GetMouseWorldPos() {
+    engine::Camera* camera = GetMainCamera();
+    if (!camera) {
+        engine::Log::Error("GetMouseWorldPos: there is no main camera");
+        return glm::vec3(0.0f);
+    }
+    return camera->ScreenToWorldPoint(GetMousePos());
+}
+
+engine::Ray Utils::GetMouseRay() {
+    engine::Camera* camera = GetMainCamera();
+    if (!camera) {
+        engine::Log::Error("GetMouseRay: there is no main camera");
+        return engine::Ray();
+    }
+    return camera->ScreenPointToRay(GetMousePos());
 }
 
 namespace {
@@ -133,8 +158,12 @@ void Utils::CleanChildrens(engine::Transform* parent) {
 }
 
 bool Utils::IsInputOverUI() {
-    const auto& hook = engine::PointerOverUi();
-    return hook && hook(kNotInterfaceLayer);
+    engine::ui::EventSystem* events = engine::ui::EventSystem::Current();
+    if (!events) return false;
+    for (const engine::ui::RaycastResult& hit : events->RaycastAll(engine::Input::mousePosition())) {
+        if (hit.layer != kNotInterfaceLayer) return true;
+    }
+    return false;
 }
 
 bool Utils::HandleRngDraw(float drawRarity, int luckModifier) {

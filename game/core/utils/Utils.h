@@ -5,6 +5,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Ray.h"
 #include "engine/render/Camera.h"
 
 // Plain static helpers: the main camera, time texts, value normalization, angle wrapping, shuffling, a
@@ -13,6 +14,12 @@ class Utils {
 public:
     // The main camera, cached; fetched again when the cache is empty or its camera was destroyed.
     static engine::Camera* GetMainCamera();
+    // The pointer's screen x and y, and as z the distance of the main camera from z = 0 (its |z|).
+    static glm::vec3 GetMousePos();
+    // The pointer's screen point turned into a world point by the main camera.
+    static glm::vec3 GetMouseWorldPos();
+    // The main camera's ray through the pointer.
+    static engine::Ray GetMouseRay();
     // A duration of seconds in a duration format ("hh\\:mm\\:ss", "mm\\:ss", "d\\.hh", ...).
     static std::string GetTimeStringFromSeconds(int seconds, const std::string& format);
     // 12-hour clock text of a day time in seconds ("00:xx AM" before one o'clock in the morning).

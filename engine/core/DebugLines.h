@@ -6,13 +6,6 @@
 
 namespace engine {
 
-// Set by the UI toolkit's event system: whether an interface element under the pointer sits on a layer
-// other than ignoredLayer. Until it is set the answer is "not over the interface".
-inline std::function<bool(int ignoredLayer)>& PointerOverUi() {
-    static std::function<bool(int)> hook;
-    return hook;
-}
-
 // One debug line to draw for a while (or, as a gizmo, for the current frame only).
 struct DebugLine {
     glm::vec3 from{0.0f};
