@@ -306,7 +306,11 @@ TEST_F(SaveRecordsTest, CardboxesReplaceTheWholeEntry) {
     auto* b = Make<FakeBox>("b");
     b->type = ProductType::Furniture;
     saver->SaveCardboxes(std::vector<FakeBox*>{a, b}, false);
-    saver->SaveCardboxes(std::vector<FakeBox*>{a}, true);
+    // Handles work too; a box destroyed meanwhile is left out.
+    const std::vector<engine::Ref<FakeBox>> handles{a, Make<FakeBox>("gone")};
+    engine::Destroy(handles[1]->gameObject());
+    loop->Step(0.02f, 0);
+    saver->SaveCardboxes(handles, true);
     const auto boxes = saver->LoadCardboxes();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0]->ProductTypeId, 5);

@@ -130,8 +130,9 @@ public:
 
     // A cardbox offers GetProductType(), GetProductData() (with ProductId()), GetProductsNumber() and
     // transform().
-    template <class Box>
-    void SaveCardboxes(const std::vector<Box*>& cards, bool force);
+    // cards: any list of cardbox pointers or handles.
+    template <class Boxes>
+    void SaveCardboxes(const Boxes& cards, bool force);
     void SaveCardboxRecords(const std::vector<std::shared_ptr<CardboxRecord>>& records, bool force);
     std::vector<std::shared_ptr<CardboxRecord>> LoadCardboxes();
 
@@ -282,11 +283,11 @@ void DataSaver::SaveShelf(Cup* cup, bool force) {
     WriteOrMarkPending(force);
 }
 
-template <class Box>
-void DataSaver::SaveCardboxes(const std::vector<Box*>& cards, bool force) {
+template <class Boxes>
+void DataSaver::SaveCardboxes(const Boxes& cards, bool force) {
     std::vector<std::shared_ptr<CardboxRecord>> records;
-    records.reserve(cards.size());
-    for (Box* box : cards) {
+    for (const auto& handle : cards) {
+        auto* box = save_detail::Raw(handle);
         if (!engine::IsAlive(box)) continue;
         const auto* product = box->GetProductData();
         records.push_back(std::make_shared<CardboxRecord>(
