@@ -47,11 +47,11 @@ TEST_F(EconomyTest, StoreLevelAndProgressInsideAndPastTheTable) {
         float progress;
     };
     const Case cases[] = {
-        {0, 9, 0, 1, 0.9f},             // bounds 0 and 10
-        {1, 11, 1, 2, 1.0f / 15.0f},   // bounds 10 and 25
-        {3, 50, 3, 4, 0.25f},           // past the table: 45 and 65
-        {4, 70, 4, 5, 0.25f},           // 65 and 85
-        {0, 10, 1, 1, 1.0f},            // reaches the threshold: the old level shown full
+        {0, 9, 0, 1, 0.9f},           // bounds 0 and 10
+        {1, 11, 1, 2, 1.0f / 15.0f},  // bounds 10 and 25
+        {3, 50, 3, 4, 0.25f},         // past the table: 45 and 65
+        {4, 70, 4, 5, 0.25f},         // 65 and 85
+        {0, 10, 1, 1, 1.0f},          // reaches the threshold: the old level shown full
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + "/" + std::to_string(c.checkouts));

@@ -28,7 +28,8 @@ TEST_F(GameClockTest, TheStoredTimeDecidesDayOrNightAtLoadWithoutAWrite) {
         float dayTime;
         DayStateType state;
     };
-    for (const Case& c : {Case{50000, DayStateType::Day}, Case{72000, DayStateType::Night}, Case{80000, DayStateType::Night}}) {
+    for (const Case& c : {Case{50000, DayStateType::Day}, Case{72000, DayStateType::Night},
+                          Case{80000, DayStateType::Night}}) {
         SCOPED_TRACE(c.dayTime);
         TearDown();
         SetUp();
@@ -66,7 +67,8 @@ TEST_F(GameClockTest, AFramePastTheEndPinsTheTimeAndTurnsToNightOnce) {
     EXPECT_EQ(clock->CurrentDayState, DayStateType::Night);
     EXPECT_EQ(std::count(states.begin(), states.end(), DayStateType::Night), 1);
     EXPECT_EQ(Writes(), (slot + 1) % DataSaver::kSlotCount);
-    EXPECT_FLOAT_EQ(LastWrittenSave().GetValue<float>("PlayerData", "Player", "DayTime").value_or(0), 72000.0f);
+    EXPECT_FLOAT_EQ(LastWrittenSave().GetValue<float>("PlayerData", "Player", "DayTime").value_or(0),
+                    72000.0f);
     Frames(10);
     EXPECT_EQ(std::count(states.begin(), states.end(), DayStateType::Night), 1);
 }

@@ -27,7 +27,8 @@ public:
     bool HasProducts() const override { return !stock.empty(); }
     ProductData* GetAnyOfProducts(const std::vector<ProductData*>& filter) const override {
         for (ProductData* product : stock) {
-            if (filter.empty() || std::find(filter.begin(), filter.end(), product) != filter.end()) return product;
+            if (filter.empty() || std::find(filter.begin(), filter.end(), product) != filter.end())
+                return product;
         }
         return nullptr;
     }
@@ -84,11 +85,13 @@ protected:
         ASSERT_TRUE(cola && donut && coffee && beans);
     }
 
-    StockedCupboard* AddCupboard(StorageType stored, std::vector<ProductData*> stock, StorageType catalogueType) {
+    StockedCupboard* AddCupboard(StorageType stored, std::vector<ProductData*> stock,
+                                 StorageType catalogueType) {
         engine::GameObject* object = loop->scene().CreateGameObject("Cupboard", cupboardsParent);
         auto* cupboard = object->AddComponent<StockedCupboard>();
         cupboard->stored = stored;
-        auto* part = loop->scene().CreateGameObject("Part", &object->transform())->AddComponent<StockedPart>();
+        auto* part =
+            loop->scene().CreateGameObject("Part", &object->transform())->AddComponent<StockedPart>();
         part->stock = std::move(stock);
         cupboard->ShelvesParts = {part};
         entries.push_back(std::make_unique<FurnitureData>());
@@ -98,7 +101,8 @@ protected:
         return cupboard;
     }
     QueueCheckout* AddCheckout(int queue) {
-        auto* checkout = loop->scene().CreateGameObject("Checkout", checkoutsParent)->AddComponent<QueueCheckout>();
+        auto* checkout =
+            loop->scene().CreateGameObject("Checkout", checkoutsParent)->AddComponent<QueueCheckout>();
         checkout->queue = queue;
         return checkout;
     }
@@ -234,11 +238,9 @@ TEST_F(GrocellaTest, ParentFurnitureIsFoundByUuidSlotOrStaticId) {
         Furniture* expected;
     };
     const Case cases[] = {
-        {"abc", 3, byUuid},   // the UUID wins
-        {"zzz", 3, bySlot},   // an unknown UUID falls back to the slot
-        {"", 3, bySlot},
-        {"", -2, byStatic},
-        {"", -1, nullptr},    // -1 never matches
+        {"abc", 3, byUuid},                                         // the UUID wins
+        {"zzz", 3, bySlot},                                         // an unknown UUID falls back to the slot
+        {"", 3, bySlot},    {"", -2, byStatic}, {"", -1, nullptr},  // -1 never matches
     };
     for (const Case& c : cases) {
         Furniture child;
@@ -267,7 +269,8 @@ TEST_F(GrocellaTest, LookAroundSpotsByStrategy) {
     engine::Random::InitState(7);
     int checkoutPicks = 0;
     const int draws = 4000;
-    for (int i = 0; i < draws; ++i) checkoutPicks += store->PickUpRandomSpotToLookAround() == &checkout->transform();
+    for (int i = 0; i < draws; ++i)
+        checkoutPicks += store->PickUpRandomSpotToLookAround() == &checkout->transform();
     // The checkout is in the pool twice among four entries.
     EXPECT_NEAR(static_cast<double>(checkoutPicks) / draws, 0.5, 0.05);
 }

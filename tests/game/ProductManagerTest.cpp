@@ -8,7 +8,8 @@
 class ProductManagerTest : public GameTest {
 protected:
     void Start(float dollars) {
-        SeedSave([&](engine::Database& db) { db.SetValue<float>("PlayerData", "Player", "Dollars", dollars); });
+        SeedSave(
+            [&](engine::Database& db) { db.SetValue<float>("PlayerData", "Player", "Dollars", dollars); });
         Build(true);
         Frames(4);
     }

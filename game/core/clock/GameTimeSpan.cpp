@@ -2,7 +2,26 @@
 
 #include <cmath>
 
+#include "engine/localization/Localization.h"
+#include "ui/localization/LocalizationManager.h"
+
 const GameTimeSpan GameTimeSpan::Zero{0, 0.0f};
+
+namespace {
+
+// The localized format text, made on first use and again after every change of language.
+struct TimeStringCache {
+    std::string text;
+    bool valid = false;
+    bool subscribed = false;
+};
+
+TimeStringCache& Cache() {
+    static TimeStringCache cache;
+    return cache;
+}
+
+}  // namespace
 
 GameTimeSpan::GameTimeSpan(Duration duration) {
     const double total = duration.count();
@@ -14,22 +33,27 @@ GameTimeSpan::Duration GameTimeSpan::AsTimeSpan() const {
     return Duration(static_cast<double>(DayTime) + static_cast<double>(Day) * kSecondsPerDay);
 }
 
+const std::string& GameTimeSpan::TimeString() {
+    TimeStringCache& cache = Cache();
+    if (!cache.subscribed) {
+        LocalizationManager::LanguageDidChanged.Add([] { Cache().valid = false; });
+        cache.subscribed = true;
+    }
+    if (!cache.valid) {
+        cache.text = LocalizationManager::GetLocalizedString("UI_GAME_TIME_SPAN_FMT", false, {});
+        cache.valid = true;
+    }
+    return cache.text;
+}
+
+std::string GameTimeSpan::ToLocalizedString() const {
+    return Format(TimeString());
+}
+
 std::string GameTimeSpan::Format(const std::string& format) const {
     const long long totalMinutes = static_cast<long long>(std::trunc(AsTimeSpan().count() / 60.0));
-    const long long days = totalMinutes / (24 * 60);
-    const long long hours = (totalMinutes / 60) % 24;
-    const long long minutes = totalMinutes % 60;
-    const std::string values[] = {std::to_string(days), std::to_string(hours), std::to_string(minutes)};
-    std::string out;
-    out.reserve(format.size() + 8);
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' && format[i + 1] >= '0' &&
-            format[i + 1] <= '2') {
-            out += values[format[i + 1] - '0'];
-            i += 2;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
+    const int days = static_cast<int>(totalMinutes / (24 * 60));
+    const int hours = static_cast<int>((totalMinutes / 60) % 24);
+    const int minutes = static_cast<int>(totalMinutes % 60);
+    return engine::Localization::Format(format, {days, hours, minutes});
 }

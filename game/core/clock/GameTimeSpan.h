@@ -18,6 +18,10 @@ struct GameTimeSpan {
     static const GameTimeSpan Zero;
 
     Duration AsTimeSpan() const;
+    // The localized "UI_GAME_TIME_SPAN_FMT" text, made on first use and again after a change of language.
+    static const std::string& TimeString();
+    // TimeString filled with the days, hours (0-23) and minutes (0-59).
+    std::string ToLocalizedString() const;
     // The span written into a format text whose {0}, {1} and {2} take the days, hours and minutes.
     std::string Format(const std::string& format) const;
 

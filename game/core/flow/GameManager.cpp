@@ -11,11 +11,13 @@
 #include "core/glue/RateMyApp.h"
 #include "core/products/ProductManager.h"
 #include "core/save/DataSaver.h"
+#include "core/sound/SoundEngine.h"
 #include "core/store/Grocella.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "engine/window/Screen.h"
 #include "ui/MainUIManager.h"
 #include "ui/localization/LocalizationManager.h"
@@ -57,6 +59,7 @@ void GameManager::Awake() {
     if (Instance.get() != this) return;
     if (!_gameData) _gameData = &GameCatalogue::Shared().gameData;
     if (checkoutsForLevel.empty()) checkoutsForLevel = _gameData->checkoutsForLevel;
+    engine::Tweens::SetCapacity(200, 150);
     engine::Time::setTargetFrameRate(60);
     Zel_Usercentrics_Manager::ConsentsChanged.Add(this, &GameManager::OnConsentChangedOrInitializeWithError);
     Zel_Usercentrics_Manager::InitializedWithError.Add(this,
@@ -188,6 +191,7 @@ engine::Routine GameManager::ScheduledStartTutorial(float delay) {
 }
 
 void GameManager::CofirmWelcomeMessage() {
+    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(UIClipType::CLICK);
     if (auto* analytics = AnalyticsManager::Instance.get())
         analytics->ReportDayStart(Saver() ? Saver()->GetDayNumber() : 0);
     HandleGameStarted(false);
@@ -199,7 +203,9 @@ void GameManager::ShowTutorial() {
     if (auto* tutorial = TutorialManager::Instance.get()) tutorial->ShowTutorial();
 }
 
-void GameManager::PlayMusic() {}
+void GameManager::PlayMusic() {
+    if (auto* sound = SoundEngine::Instance.get()) sound->PlayMusic(MusicType::DEFAULT);
+}
 
 // ---- Day end ----
 

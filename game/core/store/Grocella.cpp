@@ -11,8 +11,10 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/navigation/NavMeshSystem.h"
+#include "engine/tween/Tweens.h"
 #include "ui/MainUIManager.h"
 #include "world/checkout/Checkout.h"
 #include "world/environment/Environment.h"
@@ -148,25 +150,14 @@ void Grocella::UpdateSize(bool immediate, bool updateNavMesh) {
         if (updateNavMesh) UpdateNavmesh();
         return;
     }
-    wallMove_ = StartRoutine(MoveWall(MovableWall->position(), target, 1.0f));
+    engine::Tweens::Move(MovableWall.get(), target, 1.0f);
     withIn(1.2f, [this] { UpdateNavmesh(); });
     OnNewSectionBought.Raise();
 }
 
-engine::Routine Grocella::MoveWall(glm::vec3 from, glm::vec3 to, float seconds) {
-    float elapsed = 0;
-    while (elapsed < seconds) {
-        co_await engine::NextFrame();
-        elapsed += engine::Time::deltaTime();
-        const float t = std::min(elapsed / seconds, 1.0f);
-        // Ease out: fast start, gentle stop.
-        const float eased = 1.0f - (1.0f - t) * (1.0f - t);
-        if (MovableWall) MovableWall->setPosition(from + (to - from) * eased);
-    }
-}
-
 void Grocella::UpdateNavmesh() {
     ++navMeshBuilds;
+    if (scene()) scene()->System<engine::NavMeshSystem>().Build();
 }
 
 void Grocella::SpawnTestProducts(ProductData* pd) {

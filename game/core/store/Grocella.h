@@ -8,7 +8,6 @@
 #include "core/store/IOnOffStateable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 #include "glm/vec3.hpp"
 
 class Checkout;
@@ -90,6 +89,4 @@ private:
     Furniture* FindFurnitureById(const std::function<bool(const Furniture&)>& match) const;
     // Cupboards whose stored type passes the filter: the store's, then those of drink machines.
     std::vector<Cupboard*> IngredientCupboards(const std::vector<StorageType>& whereToLookFor) const;
-    engine::Routine MoveWall(glm::vec3 from, glm::vec3 to, float seconds);
-    engine::RoutineHandle wallMove_;
 };
