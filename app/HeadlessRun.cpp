@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneFile.h"
@@ -18,6 +19,8 @@ int RunHeadless(const AppOptions& options) {
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
+    // No audio device is opened headless; sources keep their playing state on the null backend.
+    engine::AudioMixer::Instance().UseNullBackend();
     engine::Loop loop;
     engine::Time::setTargetFrameRate(60);
     if (!engine::SceneFile::Load(loop.scene(), options.scene)) {

@@ -5,6 +5,7 @@
 
 #include "AppOptions.h"
 #include "HeadlessRun.h"
+#include "WindowRun.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -18,9 +19,7 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
-    if (!options->headless) {
-        std::fputs("grocella: the game window is not built yet; run with --headless --frames N\n", stderr);
-        return 2;
-    }
+    if (!options->screenshotPath.empty()) return RunScreenshot(*options);
+    if (!options->headless) return RunWindowed(*options);
     return RunHeadless(*options);
 }

@@ -1,0 +1,101 @@
+#include "WindowRun.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/core/Engine.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/OffscreenRenderer.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/window/Screen.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// Unsets the global render backend when the renderer goes away.
+struct BackendScope {
+    explicit BackendScope(engine::RenderBackend* backend) { engine::RenderSystem::SetBackend(backend); }
+    ~BackendScope() { engine::RenderSystem::SetBackend(nullptr); }
+};
+
+// The GL context is never destroyed before exit: Mesa's software driver leaks a little on context
+// teardown, which the sanitizer builds would report as the game's own leak.
+struct WindowGraphics {
+    engine::Window window;
+    engine::GLRenderer renderer;
+};
+WindowGraphics& Graphics() {
+    static auto* graphics = new WindowGraphics();
+    return *graphics;
+}
+
+}  // namespace
+
+int RunWindowed(const AppOptions& options) {
+    if (!engine::Window::HasDisplay()) {
+        engine::Log::Error("No display to open the game window on; run with --headless or --screenshot FILE");
+        return 1;
+    }
+    // The window and its context live until the process ends (see Graphics()).
+    auto& [window, renderer] = Graphics();
+    if (!window.Open({"Grocella", kWidth, kHeight, true, false, true})) return 1;
+    if (!renderer.Init()) return 1;
+    BackendScope backend(&renderer);
+
+    engine::Loop loop;
+    engine::Time::setTargetFrameRate(60);
+    if (!engine::SceneFile::Load(loop.scene(), options.scene)) return 1;
+    loop.platformEvents = [&] {
+        window.PumpEvents(loop);
+        renderer.SetTarget(0, window.drawableWidth(), window.drawableHeight());
+    };
+
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    long frames = 0;
+    while (!window.quitRequested() && (options.frames < 0 || frames < options.frames)) {
+        auto now = Clock::now();
+        float delta = std::chrono::duration<float>(now - last).count();
+        last = now;
+        // A stall (a dragged window, a debugger) is not replayed as one huge step.
+        loop.Step(std::clamp(delta, 0.0f, 0.1f));
+        window.SwapBuffers();
+        ++frames;
+        int target = engine::Time::targetFrameRate();
+        if (target > 0) {
+            auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
+                                      std::chrono::duration<double>(1.0 / target));
+            if (Clock::now() < frameEnd) std::this_thread::sleep_until(frameEnd);
+        }
+    }
+    // Closing the window reported the focus loss already; a frame limit or a signal leaves the same way.
+    if (!window.quitRequested()) loop.SetFocus(false);
+    return 0;
+}
+
+int RunScreenshot(const AppOptions& options) {
+    engine::AudioMixer::Instance().UseNullBackend();
+    static auto* kept = new engine::OffscreenRenderer();  // lives until the process ends (see Graphics())
+    engine::OffscreenRenderer& offscreen = *kept;
+    if (!offscreen.Init()) {
+        engine::Log::Error("No OpenGL context for the screenshot");
+        return 1;
+    }
+    engine::Screen::SetSize(kWidth, kHeight);
+    engine::Loop loop;
+    engine::Time::setTargetFrameRate(60);
+    if (!engine::SceneFile::Load(loop.scene(), options.scene)) return 1;
+    loop.Run(options.frames > 0 ? options.frames : 1, 1.0f / 60.0f);
+    auto pixels = offscreen.Render(loop.scene(), kWidth, kHeight);
+    loop.SetFocus(false);
+    return engine::Screenshot::WritePng(options.screenshotPath, kWidth, kHeight, pixels) ? 0 : 1;
+}
