@@ -102,7 +102,8 @@ TEST_F(RenderPiecesDraw, LitSurfacesFollowTheLight) {
 }
 
 TEST_F(RenderPiecesDraw, SpritesLinesParticlesDecalsAndOutlines) {
-    // A green sprite on the left, a yellow line across the top, a magenta decal on a grey floor, white particles.
+    // A green sprite on the left, a yellow line across the top, a magenta decal on a grey floor, white
+    // particles.
     auto texture = std::make_shared<Texture>(4, 4, glm::vec4(1.0f));
     auto* sprite = loop.scene().CreateGameObject("Sprite")->AddComponent<SpriteRenderer>();
     sprite->sprite = Sprite::Create(texture, 4);  // one unit square
