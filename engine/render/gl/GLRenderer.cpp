@@ -627,6 +627,13 @@ void GLRenderer::RenderScene(Scene& scene) {
     }
     for (Camera* camera : cameras) DrawCamera(scene, *camera, width, height);
     if (!direct) scaled_.BlitTo(targetFramebuffer_, targetWidth_, targetHeight_);
+    if (overlay) {
+        glBindFramebuffer(GL_FRAMEBUFFER, targetFramebuffer_);
+        glViewport(0, 0, targetWidth_, targetHeight_);
+        overlay(targetWidth_, targetHeight_);
+        glUseProgram(0);
+        glBindVertexArray(0);
+    }
     Collect();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -45,6 +46,8 @@ public:
     // One camera into the bound framebuffer of this size.
     void DrawCamera(Scene& scene, Camera& camera, int width, int height);
     const Stats& stats() const { return stats_; }
+    // Drawn over the finished frame in the target framebuffer (the UI toolkit's canvases), with its size.
+    std::function<void(int width, int height)> overlay;
 
 private:
     struct GpuMesh;
