@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/gl/GLRenderer.h"
@@ -50,6 +51,7 @@ int RunWindowed(const AppOptions& options) {
     if (!window.Open({"Grocella", kWidth, kHeight, true, false, true})) return 1;
     if (!renderer.Init()) return 1;
     BackendScope backend(&renderer);
+    if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
 
     engine::Loop loop;
     engine::Time::setTargetFrameRate(60);
@@ -91,6 +93,7 @@ int RunScreenshot(const AppOptions& options) {
         return 1;
     }
     engine::Screen::SetSize(kWidth, kHeight);
+    if (!options.dataDir.empty()) engine::DataFolder::Set(options.dataDir);
     engine::Loop loop;
     engine::Time::setTargetFrameRate(60);
     if (!engine::SceneFile::Load(loop.scene(), options.scene)) return 1;
