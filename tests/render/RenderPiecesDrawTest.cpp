@@ -158,13 +158,17 @@ TEST_F(RenderPiecesDraw, SpritesLinesParticlesDecalsAndOutlines) {
     EXPECT_LT(PixelAt(Draw(), edge + glm::vec3(2, 0, 0)).r, 0.5f);
 }
 
-TEST_F(RenderPiecesDraw, LowQualityDrawsAtHalfResolution) {
+TEST_F(RenderPiecesDraw, EveryQualityLevelDrawsTheFrame) {
     GameObject* red = Primitives::Create(loop.scene(), PrimitiveType::Cube, "Red");
     red->transform().setPosition({0, 0, 4});
     red->GetComponent<MeshRenderer>()->setSharedMaterial(Flat("TestRed2", {1, 0, 0, 1}));
-    QualitySettings::SetQualityLevel(0);
-    auto image = Draw();
+    // Low draws at half resolution and scales up; High draws multisampled and resolves.
+    for (int level = 0; level < static_cast<int>(QualitySettings::levels().size()); ++level) {
+        QualitySettings::SetQualityLevel(level);
+        auto image = Draw();
+        ASSERT_EQ(image.size(), static_cast<size_t>(kW) * kH * 4);
+        EXPECT_GT(PixelAt(image, {kW / 2.0f, kH / 2.0f, 0}).r, 0.9f) << level;
+        EXPECT_LT(PixelAt(image, {2, 2, 0}).r, 0.1f) << level;
+    }
     QualitySettings::Reset();
-    EXPECT_GT(PixelAt(image, {kW / 2.0f, kH / 2.0f, 0}).r, 0.9f);
-    ASSERT_EQ(image.size(), static_cast<size_t>(kW) * kH * 4);
 }
