@@ -78,6 +78,11 @@ TEST_F(RenderPiecesDraw, MeshesLandWhereTheCameraProjectsThem) {
     EXPECT_GT(PixelAt(image, r).r, 0.9f);
     EXPECT_GT(PixelAt(image, b).b, 0.9f);
     EXPECT_LT(PixelAt(image, {5, 5, 0}).r + PixelAt(image, {5, 5, 0}).b, 0.01f);
+    EXPECT_EQ(Renderer()->renderer().stats().culled, 0);
+    // Something behind the camera is left out before drawing.
+    Primitives::Create(loop.scene(), PrimitiveType::Cube, "Behind")->transform().setPosition({0, 0, -5});
+    Draw();
+    EXPECT_EQ(Renderer()->renderer().stats().culled, 1);
     // A layer the camera leaves out is not drawn.
     red->setLayer(5);
     camera->cullingMask = ~(1 << 5);

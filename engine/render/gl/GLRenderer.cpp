@@ -129,6 +129,28 @@ GLint U(unsigned program, const char* name) {
     return glGetUniformLocation(program, name);
 }
 
+// The six planes of a view-projection matrix, pointing inwards; boxes wholly outside one are not drawn.
+struct Frustum {
+    glm::vec4 planes[6];
+
+    explicit Frustum(const glm::mat4& m) {
+        auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+        for (int axis = 0; axis < 3; ++axis) {
+            planes[axis * 2] = row(3) + row(axis);
+            planes[axis * 2 + 1] = row(3) - row(axis);
+        }
+    }
+    bool Visible(const Bounds& b) const {
+        for (const auto& p : planes) {
+            glm::vec3 n(p);
+            float distance = glm::dot(n, b.center) + p.w;
+            float reach = glm::dot(glm::abs(n), b.extents);
+            if (distance + reach < 0) return false;
+        }
+        return true;
+    }
+};
+
 }  // namespace
 
 struct GLRenderer::Vertex {
@@ -566,9 +588,15 @@ void GLRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int height)
 
     std::vector<DrawItem> decals, blended;
     glm::vec3 camPos = camera.transform().position();
+    Frustum frustum(viewProj_);
     for (Renderer* renderer : scene.FindObjectsOfType<Renderer>()) {
         if (!renderer->enabled() || !camera.DrawsLayer(renderer->gameObject()->layer())) continue;
-        DrawItem item{renderer, renderer->sortingOrder, glm::length(renderer->bounds().center - camPos)};
+        Bounds bounds = renderer->bounds();
+        if (!frustum.Visible(bounds)) {
+            ++stats_.culled;
+            continue;
+        }
+        DrawItem item{renderer, renderer->sortingOrder, glm::length(bounds.center - camPos)};
         if (dynamic_cast<DecalProjector*>(renderer)) {
             decals.push_back(item);
             continue;

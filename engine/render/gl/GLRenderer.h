@@ -19,9 +19,9 @@ class Renderer;
 class Scene;
 class Texture;
 
-// Draws scenes with OpenGL 3.3 core: lit meshes (ambient plus up to eight lights), decals, transparent meshes,
-// sprites, lines and particles back to front, then outlines. Needs a current context for everything but
-// construction. The world is left-handed; the projection maps it straight to GL clip space.
+// Draws scenes with OpenGL 3.3 core: lit meshes (ambient plus up to eight lights), decals, transparent
+// meshes, sprites, lines and particles back to front, then outlines. Needs a current context for everything
+// but construction. The world is left-handed; the projection maps it straight to GL clip space.
 class GLRenderer : public RenderBackend {
 public:
     static constexpr int kMaxLights = 8;
@@ -29,6 +29,7 @@ public:
     struct Stats {
         int drawCalls = 0;
         long triangles = 0;
+        int culled = 0;  // renderers outside the view
     };
 
     GLRenderer();
