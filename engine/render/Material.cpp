@@ -95,6 +95,10 @@ void Material::ApplyJson(const nlohmann::json& data) {
         if (data.contains("emission")) emission = ReadColor(data["emission"]);
         if (data.contains("renderQueue")) renderQueue = data["renderQueue"].get<int>();
         if (data.contains("texture")) mainTexture = Texture::Load(data["texture"].get<std::string>());
+        if (data.contains("textureScale")) {
+            const auto& scale = data["textureScale"];
+            textureScale = {scale.at(0).get<float>(), scale.at(1).get<float>()};
+        }
         if (data.contains("floats")) {
             for (auto& [key, value] : data["floats"].items()) floats_[key] = value.get<float>();
         }
@@ -114,6 +118,7 @@ nlohmann::json Material::ToJson() const {
                        {"renderQueue", renderQueue}};
     if (emission != glm::vec4(0.0f)) out["emission"] = {emission.r, emission.g, emission.b, emission.a};
     if (mainTexture && !mainTexture->name.empty()) out["texture"] = mainTexture->name;
+    if (textureScale != glm::vec2(1.0f)) out["textureScale"] = {textureScale.x, textureScale.y};
     if (!floats_.empty()) out["floats"] = floats_;
     for (const auto& [key, c] : colors_) out["colors"][key] = {c.r, c.g, c.b, c.a};
     return out;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <nlohmann/json.hpp>
 
@@ -22,6 +23,7 @@ public:
     ShaderKind shader = ShaderKind::Lit;
     glm::vec4 color{1.0f};
     std::shared_ptr<Texture> mainTexture;
+    glm::vec2 textureScale{1.0f};  // repeats of the main texture across the mesh's UV range
     glm::vec4 emission{0.0f};
     int renderQueue = 2000;  // lower draws first; 3000 and above are transparent
 

@@ -42,6 +42,7 @@ uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform float uExtrude;
 uniform vec2 uViewport;
+uniform vec2 uTexScale;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUV;
@@ -50,7 +51,7 @@ void main() {
     vec4 world = uModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
     vNormal = normalize(uNormalMatrix * aNormal);
-    vUV = aUV;
+    vUV = aUV * uTexScale;
     vColor = aColor;
     vec4 clip = uViewProj * world;
     if (uExtrude > 0.0) {
@@ -329,6 +330,7 @@ void GLRenderer::UseMaterial(const Material* material, bool forceUnlit) {
     glUniform4fv(U(program_, "uColor"), 1, glm::value_ptr(m.color));
     glUniform3fv(U(program_, "uEmission"), 1, glm::value_ptr(glm::vec3(m.emission)));
     glUniform1i(U(program_, "uLit"), !forceUnlit && m.shader == ShaderKind::Lit ? 1 : 0);
+    glUniform2fv(U(program_, "uTexScale"), 1, glm::value_ptr(m.textureScale));
     glUniform1f(U(program_, "uGloss"), std::clamp(m.GetFloat("_Glossiness", 0.2f), 0.0f, 1.0f));
     glActiveTexture(GL_TEXTURE0);
     TextureId(m.mainTexture);
