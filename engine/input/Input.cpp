@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <map>
 
 #include <glm/geometric.hpp>
@@ -306,9 +307,12 @@ ControlReading Input::ReadControl(const std::string& rawPath) {
         std::string which = control.substr(0, next);
         std::string part = next == std::string::npos ? std::string() : control.substr(next + 1);
         if (which == "primarytouch") return TouchControl(PrimaryTouch(), part);
-        if (which.rfind("touch", 0) == 0 && which.size() > 5 &&
-            std::isdigit(static_cast<unsigned char>(which[5]))) {
-            int index = std::stoi(which.substr(5));
+        int index = -1;
+        if (which.rfind("touch", 0) == 0 && which.size() > 5 && which.size() <= 7) {
+            auto [end, status] = std::from_chars(which.data() + 5, which.data() + which.size(), index);
+            if (status != std::errc() || end != which.data() + which.size()) index = -1;
+        }
+        if (index >= 0) {
             int seen = 0;
             for (const auto& r : s.records) {
                 if (r.sourceId == kMouseSource) continue;

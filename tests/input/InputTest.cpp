@@ -128,4 +128,9 @@ TEST_F(InputTest, ActionMapsReadCompositesControlsAndOnScreenSticks) {
     asset->Disable();
     EXPECT_FALSE(tap->IsPressed());
     EXPECT_FALSE(InputActionAsset::FromJson("{\"maps\": 3}"));
+    // Touch paths by index; nonsense indices read nothing.
+    Input::TouchDown(42, {7, 8});
+    EXPECT_EQ(Input::ReadControl("<Touchscreen>/touch0/position").value, glm::vec2(7, 8));
+    EXPECT_EQ(Input::ReadControl("<Touchscreen>/touch99999999999/position").value, glm::vec2(0.0f));
+    EXPECT_EQ(Input::ReadControl("<Touchscreen>/touch1x/press").value, glm::vec2(0.0f));
 }
