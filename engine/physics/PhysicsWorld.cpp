@@ -240,6 +240,10 @@ struct PhysicsWorld::Impl {
         for (auto& holder : bodies) {
             PhysicsBodyEntry& body = *holder;
             Rigidbody& rb = *body.rb;
+            if (!Finite(rb.transform().position())) {
+                RemoveBodyFromWorld(body);
+                continue;
+            }
             if (body.compoundDirty) RebuildCompound(body);
             if (body.children.empty()) continue;
             if (body.inWorld && body.kinematic != rb.isKinematic) {
@@ -318,6 +322,7 @@ struct PhysicsWorld::Impl {
             // Sleeping bodies keep their pose; not touching the transform keeps later queries cheap.
             if (body.kinematic || !rigid.isActive()) continue;
             const btTransform& pose = rigid.getWorldTransform();
+            if (!Finite(ToGlm(pose.getOrigin()))) continue;
             Transform& t = rb.transform();
             t.SetPositionAndRotation(ToGlm(pose.getOrigin()), glm::normalize(ToGlm(pose.getRotation())));
             body.writtenPosition = t.position();
@@ -366,7 +371,11 @@ struct PhysicsWorld::Impl {
     }
 
     ColliderMode DesiredMode(const PhysicsColliderEntry& entry) const {
-        if (!entry.shape.shape) return ColliderMode::None;
+        // No shape (zero size) or a pose that is not a number: out of the world until it is sound again.
+        if (!entry.shape.shape || !Finite(entry.center) ||
+            !std::isfinite(glm::dot(entry.rotation, entry.rotation))) {
+            return ColliderMode::None;
+        }
         if (dynamic_cast<const CharacterController*>(entry.collider)) return ColliderMode::Controller;
         if (entry.body)
             return entry.collider->isTrigger ? ColliderMode::BodyTrigger : ColliderMode::BodyProxy;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -192,6 +193,20 @@ TEST_F(PhysicsTest, ZeroScaleAndDisabledCollidersAreHarmless) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, Physics::kAllLayers));
     box->gameObject()->SetActive(true);
     EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, Physics::kAllLayers));
+
+    // A pose that is not a number keeps the collider and its body out of the world until it is sound again.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    box->transform().setPosition({nan, 0, 3});
+    body->transform().setLocalScale(glm::vec3(1));
+    body->transform().setPosition({5, nan, 3});
+    Steps(3);
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, Physics::kAllLayers));
+    EXPECT_FALSE(Physics::Raycast({5, 0, 0}, {0, 0, 1}, 10, Physics::kAllLayers));
+    box->transform().setPosition({0, 0, 3});
+    body->transform().setPosition({5, 0, 3});
+    Steps(1);
+    EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, Physics::kAllLayers));
+    EXPECT_TRUE(Physics::Raycast({5, 0, 0}, {0, 0, 1}, 10, Physics::kAllLayers));
 }
 
 TEST_F(PhysicsTest, DroppedBoxComesToRestOnTheFloor) {
