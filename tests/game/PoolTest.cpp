@@ -10,6 +10,7 @@
 #include "core/pool/RandomPrefabsSpawnerForPoints.h"
 #include "core/pool/RandomSpawnPointSelectorWithChecker.h"
 #include "engine/core/Engine.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 
 using namespace engine;
@@ -116,9 +117,20 @@ TEST_F(PoolTest, ReleaseKillsTheObjectsTweens) {
         ++completions;
         ComponentPool<Puddle>::Release(puddle);
     });
+    // And a fade of its own material, as blots do, that releases it at the end.
+    auto* renderer = puddle->gameObject()->AddComponent<MeshRenderer>();
+    auto material = std::make_shared<Material>("puddle");
+    renderer->setSharedMaterial(material);
+    float opacity = 1;
+    Tweens::Value(material, 1, 0, 0.3f, [&](float v) { opacity = v; }).OnComplete([&] {
+        ++completions;
+        ComponentPool<Puddle>::Release(puddle);
+    });
     loop.Step(0.1f, 0);
     ComponentPool<Puddle>::Release(puddle);
     EXPECT_FALSE(Tweens::IsTweening(&puddle->transform()));
+    EXPECT_FALSE(Tweens::IsTweening(material));
+    EXPECT_GT(opacity, 0.0f);
     LogCapture capture;
     for (int i = 0; i < 10; ++i) loop.Step(0.1f, 0);
     EXPECT_EQ(completions, 0);

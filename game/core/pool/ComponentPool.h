@@ -4,6 +4,7 @@
 
 #include "core/pool/ObjectPool.h"
 #include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Tweens.h"
 
@@ -49,6 +50,8 @@ protected:
 
 private:
     static ComponentPool* LivePool();
+    // Kills the tweens of the object, its children, their components and their renderers' materials.
+    static void KillTweens(engine::GameObject& object);
     T* CreateCopy();
 
     std::unique_ptr<ObjectPool<T>> _objectPool;
@@ -116,8 +119,21 @@ void ComponentPool<T>::Release(T* obj) {
         return;
     }
     // A fading object must not come back through its tween's completion once it is in the pool.
-    engine::Tweens::Kill(obj);
-    engine::Tweens::Kill(obj->gameObject());
-    engine::Tweens::Kill(&obj->transform());
+    KillTweens(*obj->gameObject());
     pool->_objectPool->Release(obj);
+}
+
+template <class T>
+void ComponentPool<T>::KillTweens(engine::GameObject& object) {
+    engine::Tweens::Kill(&object);
+    engine::Tweens::Kill(&object.transform());
+    for (const auto& component : object.components()) {
+        engine::Tweens::Kill(component.get());
+        if (auto* renderer = dynamic_cast<engine::Renderer*>(component.get())) {
+            for (const auto& material : renderer->sharedMaterials()) {
+                if (material) engine::Tweens::Kill(engine::TweenTarget(material));
+            }
+        }
+    }
+    for (engine::Transform* child : object.transform().children()) KillTweens(*child->gameObject());
 }
