@@ -56,6 +56,8 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
+public:
+    // The static events outlive scenes: each test starts and ends with them empty.
     static void ClearStaticEvents() {
         DataSaver::OnDataLoaded.Clear();
         GameTimeManager::e_OnDayStateChanged.Clear();
@@ -65,6 +67,7 @@ protected:
         AdvertisingManager::OnRewardedFailure.Clear();
     }
 
+protected:
     // Writes a saved game into slot 0: a new game changed by edit.
     void SeedSave(const std::function<void(engine::Database&)>& edit) {
         engine::Database db;

@@ -14,6 +14,7 @@
 #include "core/sound/SoundEngine.h"
 #include "core/store/Grocella.h"
 #include "engine/core/ComponentType.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/localization/Localization.h"
 #include "engine/render/Camera.h"
@@ -68,6 +69,9 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
+    // The hub and the camera live outside the managers' template; found in the scene when not set.
+    if (!mainUIManager && scene()) mainUIManager = scene()->FindObjectOfType<::MainUIManager>();
+    if (!VirtualCam && scene()) VirtualCam = scene()->FindObjectOfType<engine::Camera>();
     SetFov();
     InitGame();
 }
@@ -165,6 +169,8 @@ void GameManager::OnInitializationDone() {
     auto* saver = Saver();
     if (!GDPRCompleted || !saver || !saver->IsDataLoaded() || !ShouldStart) return;
     ShouldStart = false;
+    engine::Log::Info(std::string("Game started: ") +
+                      (saver->GetGameRuns() != 0 ? "returning player" : "first run"));
     auto* analytics = AnalyticsManager::Instance.get();
     if (saver->GetGameRuns() != 0) {
         if (analytics) analytics->ReportCV(1, false);
