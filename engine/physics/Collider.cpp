@@ -90,4 +90,10 @@ void Collider::GetWorldBounds(glm::vec3& min, glm::vec3& max) const {
     max = c + world;
 }
 
+Bounds Collider::bounds() const {
+    glm::vec3 min, max;
+    GetWorldBounds(min, max);
+    return Bounds::FromMinMax(min, max);
+}
+
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/render/Bounds.h"
 
 class btCollisionShape;
 class btTriangleMesh;
@@ -61,6 +62,7 @@ public:
     void AppendWorldTriangles(std::vector<glm::vec3>& vertices, std::vector<int>& indices) const;
     // World-space bounding box.
     void GetWorldBounds(glm::vec3& min, glm::vec3& max) const;
+    Bounds bounds() const;
 
 protected:
     friend class PhysicsWorld;

@@ -186,6 +186,13 @@ TEST_F(PhysicsTest, ZeroScaleAndDisabledCollidersAreHarmless) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 10, Physics::kAllLayers));
     EXPECT_NEAR(hit.distance, 2.0f, 1e-3f);
+    // Bounds follow the scale and a quarter turn.
+    box->transform().setEulerAngles({0, 90, 0});
+    box->size = {1, 2, 3};
+    const Bounds b = box->bounds();
+    EXPECT_TRUE(Approximately(b.center, glm::vec3(0, 0, 3), 1e-4f));
+    EXPECT_TRUE(Approximately(b.extents, glm::vec3(3, 2, 1), 1e-4f));
+    box->size = glm::vec3(1);
     box->setEnabled(false);
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 10, Physics::kAllLayers));
     box->setEnabled(true);
