@@ -149,3 +149,17 @@ TEST_F(GameCatalogueBrokenFiles, BadEntriesAreRefusedAndMissingFilesGiveEmptyLis
     EXPECT_TRUE(capture.Contains("unknown product: 77"));
     EXPECT_GE(catalogue->loadErrors, 9);
 }
+
+// Templates and pictures that are not among the assets: none, with the prefab's error on every request.
+TEST(GameCatalogueData, MissingTemplatesAndPicturesAnswerNone) {
+    ProductData product;
+    product.productPrefabName = "Products/NoSuchThing";
+    product.spritePathName = "Products/NoSuchThing";
+    engine::LogCapture capture;
+    EXPECT_EQ(product.ProductPrefab(), nullptr);
+    EXPECT_EQ(product.ProductPrefab(), nullptr);
+    EXPECT_EQ(capture.Count(engine::LogLevel::Error,
+                            "Failed to load prefab for path: _Prefabs/Products/NoSuchThing"),
+              2);
+    EXPECT_EQ(product.ProductSprite(), nullptr);
+}

@@ -4,6 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "ui/localization/LocalizationManager.h"
 
@@ -29,4 +31,12 @@ const engine::Template* GeneralProduct::ProductPrefab() const {
         engine::Log::Error(std::string("Failed to load prefab for path: ") + baseProductsPath +
                            productPrefabName);
     return loadedPrefab;
+}
+
+std::shared_ptr<engine::Sprite> GeneralProduct::ProductSprite() const {
+    if (productSprite || spritePathName.empty()) return productSprite;
+    const std::string path = "sprites/" + spritePathName + ".png";
+    if (!engine::Assets::Exists(path)) return nullptr;
+    if (auto texture = engine::Texture::Load(path)) productSprite = engine::Sprite::Create(texture);
+    return productSprite;
 }

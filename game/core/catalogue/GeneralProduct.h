@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,8 @@
 
 namespace engine {
 class Template;
-}
+struct Sprite;
+}  // namespace engine
 
 // Base data of every catalogue item delivered in cardboxes. Shared and read-only at run time.
 class GeneralProduct : public IBuyable {
@@ -36,6 +38,8 @@ public:
     int parentProductId = 0;
     // Cache of the loaded template.
     mutable const engine::Template* loadedPrefab = nullptr;
+    // Cache of the loaded picture.
+    mutable std::shared_ptr<engine::Sprite> productSprite;
 
     float GetPrice() const override { return unitPrice; }
     virtual int AmountInBox() const { return quantity; }
@@ -53,6 +57,10 @@ public:
     // The item's template ("_Prefabs/" + name, kept as prefabs/<name>.json), loaded once; none (logged on
     // every request) when it is missing.
     const engine::Template* ProductPrefab() const;
+
+    // The item's picture ("_Sprites/" + name, kept as sprites/<name>.png), cached once loaded; none while it
+    // is missing, tried again at the next request.
+    std::shared_ptr<engine::Sprite> ProductSprite() const;
 
     int ProductId() const { return productId; }
     int ParentProductId() const { return parentProductId; }
