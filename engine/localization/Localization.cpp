@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/Preferences.h"
 
 namespace engine {
 
@@ -111,10 +112,11 @@ void Start() {
     } else {
         Log::Error("Localization: \"" + path + "\" is missing or malformed; no locales are available");
     }
-    // Start in the stored choice, else the system language, else the first locale.
+    // Start in the forced locale (GROCELLA_LOCALE), else the stored choice, else the system language, else
+    // the table's default, else the first locale.
     std::vector<std::string> candidates;
-    if (Localization::loadSelectedCode) candidates.push_back(Localization::loadSelectedCode());
     if (const char* forced = std::getenv("GROCELLA_LOCALE")) candidates.emplace_back(forced);
+    candidates.push_back(Preferences::GetString(Localization::kSelectedLocaleKey));
     candidates.push_back(NormalizeSystemLanguage(std::getenv("LC_ALL")));
     candidates.push_back(NormalizeSystemLanguage(std::getenv("LANG")));
     if (json.is_object() && json.contains("default") && json["default"].is_string())
@@ -238,7 +240,7 @@ void Localization::SetSelectedLocale(const std::string& code) {
     if (index == s.selected) return;
     s.selected = index;
     for (const auto& table : s.tables) EnsureLoaded(table, code);
-    if (storeSelectedCode) storeSelectedCode(code);
+    Preferences::SetString(kSelectedLocaleKey, code);
     const Locale locale = s.locales[index];
     if (s.primary) s.primary(locale);
     s.changed.Raise(locale);

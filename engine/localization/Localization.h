@@ -79,9 +79,8 @@ public:
 
     // Forgets every table and the selection, and reads from another folder next time (tests).
     static void ResetForTests(const std::string& localizationFolder = {});
-    // Where the selected locale's code is kept between runs (the preferences, when the game sets it up).
-    static inline std::function<std::string()> loadSelectedCode;
-    static inline std::function<void(const std::string&)> storeSelectedCode;
+    // The preference that keeps the player's choice between runs.
+    static constexpr const char* kSelectedLocaleKey = "selected-locale";
 
     // Loads the next pending table; the per-scene pump calls it once a frame.
     static void Pump();

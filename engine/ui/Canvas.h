@@ -20,7 +20,7 @@ public:
     // The canvas area in canvas units, lower-left at the origin.
     Rect area() const;
 
-    // Pixel size of the screen the canvases cover; the window (or the offscreen target) sets it.
+    // Pixel size of the screen the canvases cover (engine::Screen, which the window keeps current).
     static void SetScreenSize(glm::vec2 size);
     static glm::vec2 ScreenSize();
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/UiHooks.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -13,6 +15,15 @@ namespace engine::ui {
 
 namespace {
 constexpr size_t kMaxPointers = 16;
+
+// The utilities ask the interface whether the pointer is over it through the engine's hook.
+const bool hooked = [] {
+    PointerOverUi() = [](int ignoredLayer) {
+        EventSystem* events = EventSystem::Current();
+        return events && events->IsPointerOverUI(ignoredLayer);
+    };
+    return true;
+}();
 
 bool IsAncestorOrSelf(GameObject* ancestor, GameObject* object) {
     for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
@@ -111,8 +122,32 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     return static_cast<bool>(it->second.data.pointerEnter);
 }
 
+std::function<void(EventSystem&)>& EventSystem::pointerFeed() {
+    static std::function<void(EventSystem&)> feed = [](EventSystem& events) {
+        for (const Touch& touch : Input::touches()) {
+            const PointerEventData* known = events.Pointer(touch.fingerId);
+            if (known && events.ReportedThisFrame(touch.fingerId)) continue;
+            bool down = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
+            events.SetPointer(touch.fingerId, touch.position, down);
+        }
+    };
+    return feed;
+}
+
+bool EventSystem::ReportedThisFrame(int pointerId) const {
+    auto it = pointers_.find(pointerId);
+    return it != pointers_.end() && it->second.reported;
+}
+
+bool EventSystem::IsPointerOverUI(int ignoredLayer) const {
+    glm::vec2 position = pointers_.empty() ? Input::mousePosition() : pointers_.begin()->second.data.position;
+    for (const RaycastResult& hit : RaycastAll(position))
+        if (hit.layer != ignoredLayer) return true;
+    return false;
+}
+
 void EventSystem::InputSample() {
-    if (pointerFeed) pointerFeed(*this);
+    if (auto& feed = pointerFeed()) feed(*this);
     UpdateLayout(scene_);
     Process();
 }

@@ -21,7 +21,11 @@ public:
     // The current scene's event system (made on first use); null without a current scene.
     static EventSystem* Current();
     // Called at the start of every input phase so that the platform can report its pointers.
-    static inline std::function<void(EventSystem&)> pointerFeed;
+    // By default it reports engine::Input's touches (the mouse's left button is finger 0); pointers set by
+    // hand in the same frame win.
+    static std::function<void(EventSystem&)>& pointerFeed();
+    // Whether any graphic under the first pointer (else the mouse) is on another layer than ignoredLayer.
+    bool IsPointerOverUI(int ignoredLayer) const;
 
     // Every graphic under the point, top-most first (higher canvas sorting order, then later in draw order).
     std::vector<RaycastResult> RaycastAll(glm::vec2 screenPosition) const;
@@ -43,6 +47,7 @@ public:
     // True when the pointer (the first pointer when -1) is over an interface graphic.
     bool IsPointerOverGameObject(int pointerId = -1) const;
     const PointerEventData* Pointer(int pointerId) const;
+    bool ReportedThisFrame(int pointerId) const;
 
     float dragThreshold = 10;  // pixels the pointer must move while pressed before a drag begins
 

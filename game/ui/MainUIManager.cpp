@@ -1,8 +1,10 @@
 #include "ui/MainUIManager.h"
 
+#include "core/sound/SoundEngine.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace {
 const auto reg = engine::RegisterComponent<MainUIManager>("MainUIManager")
@@ -42,7 +44,7 @@ void MainUIManager::OnDestroy() {
 }
 
 void MainUIManager::PlayNotification() {
-    if (links.playUIClip) links.playUIClip(kNotificationClip);
+    if (SoundEngine* sound = SoundEngine::Instance.get()) sound->PlayUIClip(UIClipType::NOTIFICATION);
 }
 
 // Exclusive screens
@@ -115,7 +117,8 @@ void MainUIManager::RequestShowTutorial(bool show) {
         screen->Hide();
         return;
     }
-    if (links.hasTutorialStepToAccomplish && links.hasTutorialStepToAccomplish()) screen->Show();
+    TutorialManager* tutorial = TutorialManager::Instance.get();
+    if (tutorial && tutorial->HasTutorialStepToAccomplish()) screen->Show();
 }
 
 void MainUIManager::RequestShowDelivery(bool show) {

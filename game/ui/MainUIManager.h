@@ -28,7 +28,7 @@
 class ActionData;
 class ProductData;
 class SectionData;
-struct CartEntry;
+class CartEntry;
 enum class ProductClass : int;
 
 // The one hub through which the world and the game flow reach the interface: one exclusive current screen
@@ -55,18 +55,14 @@ public:
     engine::Ref<::HoldControl> HoldControl;
     engine::Ref<BaseUIScreen> ControlsView;
 
-    // What the hub asks of systems outside the interface. Their owners set these when they start (the product
-    // manager, the tutorial, the orders manager, the sound engine); unset, the hub answers "nothing there".
+    // What the hub asks of systems whose full versions come later. Their owners set these when they start
+    // (the product manager, the orders manager); unset, the hub answers "nothing there".
     struct Links {
         std::function<const ProductData*(ProductClass)> productData;
-        std::function<bool()> hasTutorialStepToAccomplish;
         // Remaining seconds of the first pending order, or nothing without one.
         std::function<std::optional<float>()> firstOrderRemainingTime;
-        // Plays an interface clip by its UIClipType value.
-        std::function<void(int)> playUIClip;
     };
     static inline Links links;
-    static constexpr int kNotificationClip = 3;  // UIClipType NOTIFICATION
 
     void Start() override;
     void OnDestroy() override;

@@ -8,6 +8,7 @@
 
 #include "engine/localization/Localization.h"
 #include "engine/platform/Assets.h"
+#include "engine/platform/DataFolder.h"
 #include "ui/localization/LocalizationManager.h"
 
 // Five small locales in a temporary assets folder; restores the real assets folder afterwards.
@@ -30,6 +31,8 @@ protected:
         Table("ja", R"({"HINT_TAP_PRODUCT":"商品をタップ"})");
         Table("fr", R"({"HINT_TAP_PRODUCT":"Touchez le produit"})");
         engine::Assets::SetRoot(root_);
+        previousData_ = engine::DataFolder::Path();
+        engine::DataFolder::Set(root_ / "data");
         ::setenv("GROCELLA_LOCALE", "en", 1);
         engine::Localization::ResetForTests();
         LocalizationManager::rtlEnabled = false;
@@ -39,6 +42,7 @@ protected:
     void TearDown() override {
         ::unsetenv("GROCELLA_LOCALE");
         engine::Assets::SetRoot(previousRoot_);
+        engine::DataFolder::Set(previousData_);
         engine::Localization::ResetForTests();
         LocalizationManager::rtlEnabled = false;
         LocalizationManager::LanguageDidChanged.Clear();
@@ -54,4 +58,5 @@ protected:
 
     std::filesystem::path root_;
     std::filesystem::path previousRoot_;
+    std::filesystem::path previousData_;
 };

@@ -116,6 +116,10 @@ TEST_F(Localization_, LanguageSelectWrapsAtBothEnds) {
     EXPECT_EQ(Localization::SelectedLocale()->code, "en");
     select->SetNextLocaleSelected();
     EXPECT_EQ(Localization::SelectedLocale()->code, "de");
+    // The choice is kept for the next run unless a locale is forced.
+    ::unsetenv("GROCELLA_LOCALE");
+    Localization::ResetForTests();
+    EXPECT_EQ(Localization::SelectedLocale()->code, "de");
     EXPECT_EQ(select->LanguageName.GetLocalizedString(), "") << "the test table has no caption";
 }
 

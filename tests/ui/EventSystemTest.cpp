@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/utils/Utils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -89,6 +90,26 @@ TEST(UIRaycast, CanvasGroupThatBlocksNothingLetsInputThrough) {
     gate->interactable = false;
     ui.Click({50, 50});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(UIRaycast, PointerOverInterfaceIgnoresLayer13) {
+    UITestScene ui;
+    auto* hud = ui.Element("hud", {0, 0}, {100, 100});
+    auto* marker = ui.Element("marker", {500, 500}, {100, 100});
+    marker->setLayer(13);
+    struct Case {
+        glm::vec2 pointer;
+        bool over;
+    };
+    for (const Case& c : {Case{{50, 50}, true}, Case{{550, 550}, false}, Case{{900, 900}, false}}) {
+        ui.Pointer(c.pointer, false);
+        EXPECT_EQ(Utils::IsInputOverUI(), c.over) << c.pointer.x;
+    }
+    // A layer-13 element above an interface element still lets the one below count.
+    ui.Element("marker2", {0, 0}, {100, 100})->setLayer(13);
+    ui.Pointer({50, 50}, false);
+    EXPECT_TRUE(Utils::IsInputOverUI());
+    (void)hud;
 }
 
 TEST(UIButton, ClickNeedsPressAndReleaseOnTheSameButton) {

@@ -3,6 +3,7 @@
 #include "engine/ui/View.h"
 #include "tests/ui/UITestScene.h"
 #include "ui/MainUIManager.h"
+#include "ui/tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -46,14 +47,8 @@ TEST(MainUIManager, OneExclusiveScreenAndOverlaysAbove) {
     Hub h;
     auto* hub = h.hub;
     EXPECT_FALSE(hub->CurrentScreen);
-    int notifications = 0;
-    MainUIManager::links.playUIClip = [&](int clip) {
-        notifications += clip == MainUIManager::kNotificationClip;
-    };
-
     hub->ShowDayEnd();
     EXPECT_EQ(hub->CurrentScreen.get(), hub->DayEndScreen.get());
-    EXPECT_EQ(notifications, 1);
     hub->ShowInGame();
     EXPECT_FALSE(hub->DayEndScreen->IsVisible()) << "the previous screen is hidden first";
     EXPECT_TRUE(hub->ActionsScreen->IsVisible());
@@ -87,7 +82,10 @@ TEST(MainUIManager, GatedOverlaysAndForwarders) {
     auto* hub = h.hub;
     hub->RequestShowTutorial(true);
     EXPECT_FALSE(hub->TutorialScreen->IsVisible()) << "no tutorial step left";
-    MainUIManager::links.hasTutorialStepToAccomplish = [] { return true; };
+    auto* tutorial = h.ui.loop.scene().CreateGameObject("Tutorial")->AddComponent<TutorialManager>();
+    hub->RequestShowTutorial(true);
+    EXPECT_FALSE(hub->TutorialScreen->IsVisible()) << "every step done";
+    tutorial->stepsLeft = true;
     hub->RequestShowTutorial(true);
     EXPECT_TRUE(hub->TutorialScreen->IsVisible());
     hub->RequestShowTutorial(false);

@@ -13,6 +13,8 @@ struct UITestScene {
     engine::Loop loop;
     engine::ui::Canvas* canvas = nullptr;
 
+    glm::vec2 previousScreen = engine::ui::Canvas::ScreenSize();
+
     UITestScene() {
         engine::ui::Canvas::SetScreenSize({1920, 1080});
         auto* root = loop.scene().CreateGameObject("Canvas");
@@ -33,6 +35,8 @@ struct UITestScene {
         if (withImage) o->AddComponent<engine::ui::Image>();
         return o;
     }
+
+    ~UITestScene() { engine::ui::Canvas::SetScreenSize(previousScreen); }
 
     engine::ui::EventSystem& events() { return loop.scene().System<engine::ui::EventSystem>(); }
 

@@ -13,7 +13,11 @@ public:
     // What ShowInitialInteractionHint answers (whether a hint was shown).
     bool hintAnswer = false;
 
+    // What HasTutorialStepToAccomplish answers.
+    bool stepsLeft = false;
+
     void ShowTutorial() { ++tutorialShown; }
+    bool HasTutorialStepToAccomplish() const { return stepsLeft; }
     bool ShowInitialInteractionHint(InitialIteractionHint hint, bool shiftLeft) {
         (void)shiftLeft;
         hintsAsked.push_back(hint);
