@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
-#include "engine/core/UiHooks.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -15,15 +14,6 @@ namespace engine::ui {
 
 namespace {
 constexpr size_t kMaxPointers = 16;
-
-// The utilities ask the interface whether the pointer is over it through the engine's hook.
-const bool hooked = [] {
-    PointerOverUi() = [](int ignoredLayer) {
-        EventSystem* events = EventSystem::Current();
-        return events && events->IsPointerOverUI(ignoredLayer);
-    };
-    return true;
-}();
 
 bool IsAncestorOrSelf(GameObject* ancestor, GameObject* object) {
     for (Transform* t = object ? &object->transform() : nullptr; t; t = t->parent())
@@ -137,13 +127,6 @@ std::function<void(EventSystem&)>& EventSystem::pointerFeed() {
 bool EventSystem::ReportedThisFrame(int pointerId) const {
     auto it = pointers_.find(pointerId);
     return it != pointers_.end() && it->second.reported;
-}
-
-bool EventSystem::IsPointerOverUI(int ignoredLayer) const {
-    glm::vec2 position = pointers_.empty() ? Input::mousePosition() : pointers_.begin()->second.data.position;
-    for (const RaycastResult& hit : RaycastAll(position))
-        if (hit.layer != ignoredLayer) return true;
-    return false;
 }
 
 void EventSystem::InputSample() {

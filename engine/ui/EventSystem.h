@@ -24,8 +24,6 @@ public:
     // By default it reports engine::Input's touches (the mouse's left button is finger 0); pointers set by
     // hand in the same frame win.
     static std::function<void(EventSystem&)>& pointerFeed();
-    // Whether any graphic under the first pointer (else the mouse) is on another layer than ignoredLayer.
-    bool IsPointerOverUI(int ignoredLayer) const;
 
     // Every graphic under the point, top-most first (higher canvas sorting order, then later in draw order).
     std::vector<RaycastResult> RaycastAll(glm::vec2 screenPosition) const;

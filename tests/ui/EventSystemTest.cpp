@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/utils/Utils.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
@@ -102,13 +103,14 @@ TEST(UIRaycast, PointerOverInterfaceIgnoresLayer13) {
         bool over;
     };
     for (const Case& c : {Case{{50, 50}, true}, Case{{550, 550}, false}, Case{{900, 900}, false}}) {
-        ui.Pointer(c.pointer, false);
+        Input::SetMousePosition(c.pointer);
         EXPECT_EQ(Utils::IsInputOverUI(), c.over) << c.pointer.x;
     }
     // A layer-13 element above an interface element still lets the one below count.
     ui.Element("marker2", {0, 0}, {100, 100})->setLayer(13);
-    ui.Pointer({50, 50}, false);
+    Input::SetMousePosition({50, 50});
     EXPECT_TRUE(Utils::IsInputOverUI());
+    Input::Reset();
     (void)hud;
 }
 
