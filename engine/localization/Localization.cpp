@@ -32,6 +32,7 @@ struct State {
     Event<> finished;  // the tables finished loading
     std::function<void(const Locale&)> primary;
     std::set<std::string> warnedPatterns;
+    bool keepChoice = true;  // read and write the stored choice
 };
 
 // Never destroyed: static localized strings elsewhere unsubscribe during exit.
@@ -116,7 +117,7 @@ void Start() {
     // the table's default, else the first locale.
     std::vector<std::string> candidates;
     if (const char* forced = std::getenv("GROCELLA_LOCALE")) candidates.emplace_back(forced);
-    candidates.push_back(Preferences::GetString(Localization::kSelectedLocaleKey));
+    if (s.keepChoice) candidates.push_back(Preferences::GetString(Localization::kSelectedLocaleKey));
     candidates.push_back(NormalizeSystemLanguage(std::getenv("LC_ALL")));
     candidates.push_back(NormalizeSystemLanguage(std::getenv("LANG")));
     if (json.is_object() && json.contains("default") && json["default"].is_string())
@@ -240,7 +241,7 @@ void Localization::SetSelectedLocale(const std::string& code) {
     if (index == s.selected) return;
     s.selected = index;
     for (const auto& table : s.tables) EnsureLoaded(table, code);
-    Preferences::SetString(kSelectedLocaleKey, code);
+    if (s.keepChoice) Preferences::SetString(kSelectedLocaleKey, code);
     const Locale locale = s.locales[index];
     if (s.primary) s.primary(locale);
     s.changed.Raise(locale);
@@ -330,8 +331,9 @@ std::string Localization::Format(const std::string& pattern, const LocalizationA
     return out;
 }
 
-void Localization::ResetForTests(const std::string& localizationFolder) {
+void Localization::ResetForTests(const std::string& localizationFolder, bool keepChoice) {
     State& s = S();
+    s.keepChoice = keepChoice;
     s.started = false;
     s.tables.clear();
     s.locales.clear();

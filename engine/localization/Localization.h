@@ -77,8 +77,10 @@ public:
     // argument stays as written (and is logged once per pattern).
     static std::string Format(const std::string& pattern, const LocalizationArgs& arguments);
 
-    // Forgets every table and the selection, and reads from another folder next time (tests).
-    static void ResetForTests(const std::string& localizationFolder = {});
+    // Forgets every table and the selection, and reads from another folder next time (tests). The stored
+    // choice is neither read nor written afterwards unless keepChoice is true, so tests do not leak a
+    // language into each other or into the player's preferences.
+    static void ResetForTests(const std::string& localizationFolder = {}, bool keepChoice = false);
     // The preference that keeps the player's choice between runs.
     static constexpr const char* kSelectedLocaleKey = "selected-locale";
 

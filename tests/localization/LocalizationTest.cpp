@@ -117,9 +117,13 @@ TEST_F(Localization_, LanguageSelectWrapsAtBothEnds) {
     select->SetNextLocaleSelected();
     EXPECT_EQ(Localization::SelectedLocale()->code, "de");
     // The choice is kept for the next run unless a locale is forced.
+    Localization::ResetForTests({}, true);
+    Localization::SetSelectedLocale("de");
     ::unsetenv("GROCELLA_LOCALE");
-    Localization::ResetForTests();
+    Localization::ResetForTests({}, true);
     EXPECT_EQ(Localization::SelectedLocale()->code, "de");
+    Localization::ResetForTests();
+    EXPECT_NE(Localization::SelectedLocale()->code, "de") << "tests do not read the stored choice";
     EXPECT_EQ(select->LanguageName.GetLocalizedString(), "") << "the test table has no caption";
 }
 
