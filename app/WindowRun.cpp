@@ -14,6 +14,7 @@
 #include "engine/render/gl/GLRenderer.h"
 #include "engine/render/gl/OffscreenRenderer.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/UIOverlay.h"
 #include "engine/window/Screen.h"
 #include "engine/window/Window.h"
 
@@ -70,6 +71,7 @@ int RunWindowed(const AppOptions& options) {
         last = now;
         // A stall (a dragged window, a debugger) is not replayed as one huge step.
         loop.Step(std::clamp(delta, 0.0f, 0.1f));
+        engine::ui::DrawInterface(loop.scene(), {window.drawableWidth(), window.drawableHeight()});
         window.SwapBuffers();
         ++frames;
         int target = engine::Time::targetFrameRate();
