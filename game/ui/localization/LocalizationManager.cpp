@@ -48,9 +48,13 @@ std::string LocalizationManager::BuildFallback(const std::string& key) {
     for (size_t i = 1; i < parts.size(); ++i) {
         std::string part = Capitalize(parts[i]);
         long long number = 0;
-        if (IsWholeNumber(part, number)) part = "#" + std::to_string(number);
         if (i > 1) out += ' ';
-        out += part;
+        if (IsWholeNumber(part, number)) {
+            out += '#';
+            out += std::to_string(number);
+        } else {
+            out += part;
+        }
     }
     return out;
 }
