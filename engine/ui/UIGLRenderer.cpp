@@ -1,4 +1,5 @@
 #include "engine/ui/UIGLRenderer.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 #include <string>
 
@@ -31,21 +32,6 @@ uniform sampler2D atlas;
 out vec4 outColor;
 void main() { outColor = fragColor * texture(atlas, fragUv); })";
 
-unsigned Compile(GLenum kind, const char* source) {
-    unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    int ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Error(std::string("UIGLRenderer: shader does not compile: ") + log);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
 }  // namespace
 
 UIGLRenderer::~UIGLRenderer() {
@@ -58,21 +44,8 @@ bool UIGLRenderer::Init(const UIAtlas& atlas) {
         Log::Error("UIGLRenderer: the atlas is not built");
         return false;
     }
-    unsigned vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-    if (!vs || !fs) return false;
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    int linked = 0;
-    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
-    if (!linked) {
-        Log::Error("UIGLRenderer: the shader program does not link");
-        Shutdown();
-        return false;
-    }
+    program_ = gl::BuildShaderProgram("UIGLRenderer", kVertex, kFragment);
+    if (!program_) return false;
     projection_ = glGetUniformLocation(program_, "projection");
     sampler_ = glGetUniformLocation(program_, "atlas");
 

@@ -1,4 +1,5 @@
 #include "engine/ui/WorldTextRenderer.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 #include <string>
 #include <vector>
@@ -47,19 +48,6 @@ struct Vertex {
     glm::vec3 position;
     glm::vec2 uv;
 };
-
-unsigned Compile(GLenum kind, const char* source) {
-    unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    int ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
 
 // Glyph quads in the text's local plane, anchored, at the font's base size scaled to local units.
 std::vector<Vertex> Build(const TextMesh& text, const UIAtlas& atlas, glm::vec2& size) {
@@ -124,18 +112,12 @@ bool WorldTextRenderer::Init() {
         failed_ = true;
         return false;
     }
-    unsigned vs = Compile(GL_VERTEX_SHADER, kVertex), fs = Compile(GL_FRAGMENT_SHADER, kFragment);
-    if (!vs || !fs) {
-        Log::Error("WorldTextRenderer: shaders do not compile; world text is off");
+    program_ = gl::BuildShaderProgram("WorldTextRenderer", kVertex, kFragment);
+    if (!program_) {
+        Log::Error("WorldTextRenderer: world text is off");
         failed_ = true;
         return false;
     }
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
     mvp_ = glGetUniformLocation(program_, "mvp");
     sampler_ = glGetUniformLocation(program_, "atlas");
     glGenVertexArrays(1, &vao_);

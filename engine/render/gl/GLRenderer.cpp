@@ -1,4 +1,5 @@
 #include "engine/render/gl/GLRenderer.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 #include <epoxy/gl.h>
 
@@ -110,22 +111,6 @@ void main() {
 }
 )";
 
-unsigned Compile(GLenum kind, const char* source) {
-    unsigned shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = 0;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char text[2048];
-        glGetShaderInfoLog(shader, sizeof text, nullptr, text);
-        Log::Error(std::string("Shader compile failed: ") + text);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 GLint U(unsigned program, const char* name) {
     return glGetUniformLocation(program, name);
 }
@@ -219,24 +204,8 @@ bool GLRenderer::Init() {
         Log::Error("OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version()));
         return false;
     }
-    unsigned vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    unsigned fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vs || !fs) return false;
-    unsigned program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        char text[2048];
-        glGetProgramInfoLog(program, sizeof text, nullptr, text);
-        Log::Error(std::string("Shader link failed: ") + text);
-        glDeleteProgram(program);
-        return false;
-    }
+    const unsigned program = gl::BuildShaderProgram("GLRenderer", kVertexShader, kFragmentShader);
+    if (!program) return false;
     program_ = program;
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamVbo_);
