@@ -6,11 +6,17 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return gameObject_->transform(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
 
-Scene* Component::scene() const { return gameObject_->scene(); }
+Scene* Component::scene() const {
+    return gameObject_->scene();
+}
 
-bool Component::HasCallback(Callback callback) const { return type_ && type_->Has(callback); }
+bool Component::HasCallback(Callback callback) const {
+    return type_ && type_->Has(callback);
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -27,17 +33,25 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroyPending_;
 }
 
-const std::string& Component::objectName() const { return gameObject_->name(); }
+const std::string& Component::objectName() const {
+    return gameObject_->name();
+}
 
 std::string Component::ToString() const {
     return gameObject_->name() + " (" + (type_ ? type_->name : DemangledName(typeid(*this).name())) + ")";
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return scene()->StartRoutine(*this, std::move(routine)); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return scene()->StartRoutine(*this, std::move(routine));
+}
 
-void Component::StopRoutine(RoutineHandle handle) { scene()->StopRoutine(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    scene()->StopRoutine(handle);
+}
 
-void Component::StopAllRoutines() { scene()->StopRoutines(*this); }
+void Component::StopAllRoutines() {
+    scene()->StopRoutines(*this);
+}
 
 void Destroy(GameObject* object) {
     if (object) object->scene()->Destroy(object);

@@ -17,7 +17,8 @@ class Component;
 class Collider;
 struct Collision;
 
-// What the engine knows of one component class: its callbacks, execution order, factory and serialized fields.
+// What the engine knows of one component class: its callbacks, execution order, factory and serialized
+// fields.
 struct ComponentType {
     std::string name;
     uint32_t callbacks = 0;
@@ -25,7 +26,7 @@ struct ComponentType {
     bool orderSet = false;  // set by Order(); otherwise the order follows the base type's
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> factory;  // empty for abstract or unregistered types
-    std::vector<FieldInfo> fields;                       // own fields, then the base type's
+    std::vector<FieldInfo> fields;                        // own fields, then the base type's
     const ComponentType* base = nullptr;
 
     bool Has(Callback callback) const { return (callbacks & callback) != 0; }
@@ -62,7 +63,8 @@ ComponentType& ComponentType::Of() {
 }
 
 // Fluent registration of a component class, done once from a static initialiser in the class's source file:
-//   static const auto reg = engine::RegisterComponent<Mover>("Mover").Order(-10).Field("speed", &Mover::speed);
+//   static const auto reg = engine::RegisterComponent<Mover>("Mover").Order(-10).Field("speed",
+//   &Mover::speed);
 template <class T>
 class ComponentRegistration {
 public:
@@ -101,9 +103,9 @@ ComponentRegistration<T> RegisterComponent(std::string name) {
     return ComponentRegistration<T>(std::move(name));
 }
 
-#define ENGINE_DETECT_CALLBACK(method, flag, ...)                                                \
-    if constexpr (!std::is_same_v<decltype(&T::method), void (Component::*)(__VA_ARGS__)>) {     \
-        mask |= flag;                                                                            \
+#define ENGINE_DETECT_CALLBACK(method, flag, ...)                                            \
+    if constexpr (!std::is_same_v<decltype(&T::method), void (Component::*)(__VA_ARGS__)>) { \
+        mask |= flag;                                                                        \
     }
 
 template <class T>

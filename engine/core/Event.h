@@ -33,8 +33,8 @@ public:
         RemoveKey(KeyOf(object, method));
     }
 
-    // Function listener identified by an owner pointer and an optional tag; bound to the owner's life when the
-    // owner is a scene object or component.
+    // Function listener identified by an owner pointer and an optional tag; bound to the owner's life when
+    // the owner is a scene object or component.
     template <class Owner>
     void Add(const Owner* owner, Function function, int tag = 0) {
         auto listener = std::make_shared<Listener>();
@@ -60,7 +60,7 @@ public:
         if (id == 0) return;  // zero is no subscription; keyed listeners carry it
         for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
             if ((*it)->id == id) {
-                                listeners_.erase(std::next(it).base());
+                listeners_.erase(std::next(it).base());
                 return;
             }
         }
@@ -78,9 +78,7 @@ public:
 
     bool HasListeners() const { return !listeners_.empty(); }
     size_t Count() const { return listeners_.size(); }
-    void Clear() {
-        listeners_.clear();
-    }
+    void Clear() { listeners_.clear(); }
 
 private:
     struct Listener {
@@ -115,7 +113,7 @@ private:
     void RemoveKey(const std::string& key) {
         for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
             if ((*it)->id == 0 && (*it)->key == key) {
-                                listeners_.erase(std::next(it).base());
+                listeners_.erase(std::next(it).base());
                 return;
             }
         }

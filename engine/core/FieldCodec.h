@@ -29,7 +29,12 @@ struct FieldCodec {
 
 template <class M>
 struct FieldCodec<M, std::enable_if_t<std::is_arithmetic_v<M> || std::is_same_v<M, std::string>>> {
-    static const char* Name() { return std::is_same_v<M, bool> ? "bool" : std::is_floating_point_v<M> ? "float" : std::is_same_v<M, std::string> ? "string" : "int"; }
+    static const char* Name() {
+        return std::is_same_v<M, bool>          ? "bool"
+               : std::is_floating_point_v<M>    ? "float"
+               : std::is_same_v<M, std::string> ? "string"
+                                                : "int";
+    }
     static void Write(const M& value, nlohmann::json& out, const FieldContext&) { out = value; }
     static void Read(M& value, const nlohmann::json& in, const FieldContext&) { value = in.get<M>(); }
 };
@@ -54,7 +59,8 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
         for (glm::length_t i = 0; i < N; ++i) out.push_back(value[i]);
     }
     static void Read(V& value, const nlohmann::json& in, const FieldContext&) {
-        for (glm::length_t i = 0; i < N && i < static_cast<glm::length_t>(in.size()); ++i) value[i] = in[i].get<float>();
+        for (glm::length_t i = 0; i < N && i < static_cast<glm::length_t>(in.size()); ++i)
+            value[i] = in[i].get<float>();
     }
 };
 
@@ -62,9 +68,12 @@ template <>
 struct FieldCodec<glm::quat> {
     static const char* Name() { return "quaternion"; }
     // Stored as x, y, z, w.
-    static void Write(const glm::quat& q, nlohmann::json& out, const FieldContext&) { out = {q.x, q.y, q.z, q.w}; }
+    static void Write(const glm::quat& q, nlohmann::json& out, const FieldContext&) {
+        out = {q.x, q.y, q.z, q.w};
+    }
     static void Read(glm::quat& q, const nlohmann::json& in, const FieldContext&) {
-        if (in.size() == 4) q = glm::quat(in[3].get<float>(), in[0].get<float>(), in[1].get<float>(), in[2].get<float>());
+        if (in.size() == 4)
+            q = glm::quat(in[3].get<float>(), in[0].get<float>(), in[1].get<float>(), in[2].get<float>());
     }
 };
 
@@ -95,7 +104,8 @@ struct FieldCodec<Ref<T>> {
     static void Read(Ref<T>& value, const nlohmann::json& in, const FieldContext& context) {
         Object* target = in.is_null() || !context.readReference ? nullptr : context.readReference(in);
         value = CastReference<T>(target);
-        if (target && !value.get()) Log::Error("Reference to " + target->ToString() + " is not a " + TypeName<T>());
+        if (target && !value.get())
+            Log::Error("Reference to " + target->ToString() + " is not a " + TypeName<T>());
     }
 };
 

@@ -74,7 +74,8 @@ void GameObject::RefreshActive(bool parentActive) {
             (nowActive ? activated : deactivated).push_back(component.get());
         }
         const auto& children = object->transform_.children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({(*it)->gameObject(), nowActive});
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back({(*it)->gameObject(), nowActive});
     }
     for (Component* component : deactivated) scene_->DisableComponent(*component);
     if (!activated.empty()) {

@@ -6,7 +6,9 @@ namespace engine {
 namespace {
 
 void WriteToStderr(LogLevel level, std::string_view message) {
-    const char* prefix = level == LogLevel::Info ? "[info] " : level == LogLevel::Warning ? "[warning] " : "[error] ";
+    const char* prefix = level == LogLevel::Info      ? "[info] "
+                         : level == LogLevel::Warning ? "[warning] "
+                                                      : "[error] ";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
 }
 
@@ -17,11 +19,19 @@ Log::Sink& CurrentSink() {
 
 }  // namespace
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
 
-void Log::Write(LogLevel level, std::string_view message) { CurrentSink()(level, message); }
+void Log::Write(LogLevel level, std::string_view message) {
+    CurrentSink()(level, message);
+}
 
 Log::Sink Log::SetSink(Sink sink) {
     Sink previous = std::move(CurrentSink());
@@ -35,7 +45,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 int LogCapture::Count(LogLevel level, std::string_view fragment) const {
     int count = 0;

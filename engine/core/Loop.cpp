@@ -4,13 +4,19 @@
 
 namespace engine {
 
-Loop::Loop() : scene_(std::make_unique<Scene>("Main")) { Time::Reset(); }
+Loop::Loop() : scene_(std::make_unique<Scene>("Main")) {
+    Time::Reset();
+}
 
 Loop::~Loop() = default;
 
-void Loop::Step(float delta) { Frame(delta, -1); }
+void Loop::Step(float delta) {
+    Frame(delta, -1);
+}
 
-void Loop::Step(float delta, int fixedSteps) { Frame(delta, fixedSteps < 0 ? 0 : fixedSteps); }
+void Loop::Step(float delta, int fixedSteps) {
+    Frame(delta, fixedSteps < 0 ? 0 : fixedSteps);
+}
 
 void Loop::Run(int frames, float delta) {
     for (int i = 0; i < frames; ++i) {
@@ -19,9 +25,13 @@ void Loop::Run(int frames, float delta) {
     }
 }
 
-void Loop::SetFocus(bool focused) { scene_->BroadcastFocus(focused); }
+void Loop::SetFocus(bool focused) {
+    scene_->BroadcastFocus(focused);
+}
 
-void Loop::SetPause(bool paused) { scene_->BroadcastPause(paused); }
+void Loop::SetPause(bool paused) {
+    scene_->BroadcastPause(paused);
+}
 
 void Loop::Frame(float delta, int fixedSteps) {
     Time::State& time = Time::state();
@@ -43,7 +53,8 @@ void Loop::Frame(float delta, int fixedSteps) {
             time.fixedAccumulator -= time.fixedDeltaTime;
             ++steps;
         }
-        if (steps == maxFixedStepsPerFrame && time.fixedAccumulator > time.fixedDeltaTime) time.fixedAccumulator = 0;
+        if (steps == maxFixedStepsPerFrame && time.fixedAccumulator > time.fixedDeltaTime)
+            time.fixedAccumulator = 0;
     }
     for (int i = 0; i < steps; ++i) {
         time.inFixedStep = true;

@@ -14,9 +14,13 @@ uint64_t NextInstanceId() {
 
 Object::Object() : instanceId_(NextInstanceId()), token_(std::make_shared<LifeToken>()) {}
 
-Object::~Object() { token_->alive = false; }
+Object::~Object() {
+    token_->alive = false;
+}
 
-std::string Object::ToString() const { return name_ + " (" + DemangledName(typeid(*this).name()) + ")"; }
+std::string Object::ToString() const {
+    return name_ + " (" + DemangledName(typeid(*this).name()) + ")";
+}
 
 std::string DemangledName(const char* mangled) {
     int status = 0;

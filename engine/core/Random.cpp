@@ -9,7 +9,9 @@ std::mt19937& Random::Engine() {
     return engine;
 }
 
-void Random::InitState(uint32_t seed) { Engine().seed(seed); }
+void Random::InitState(uint32_t seed) {
+    Engine().seed(seed);
+}
 
 float Random::Value() {
     // 24 random bits spread over [0, 1] so that both 0 and 1 can come out.
@@ -17,7 +19,9 @@ float Random::Value() {
     return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1u);
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
@@ -38,6 +42,8 @@ glm::vec3 Random::OnUnitSphere() {
     return {r * std::cos(angle), r * std::sin(angle), z};
 }
 
-glm::vec3 Random::InsideUnitSphere() { return OnUnitSphere() * std::cbrt(Value()); }
+glm::vec3 Random::InsideUnitSphere() {
+    return OnUnitSphere() * std::cbrt(Value());
+}
 
 }  // namespace engine

@@ -9,9 +9,9 @@ namespace engine {
 // What a suspended routine waits for before its next segment.
 struct RoutineWait {
     enum class Kind { None, Seconds, RealtimeSeconds, Frame, Until } kind = Kind::None;
-    float resumeAt = 0;            // scaled or unscaled time, by kind
-    long suspendedFrame = 0;       // a frame wait resumes on a later frame
-    std::function<bool()> until;   // predicate of an Until wait
+    float resumeAt = 0;           // scaled or unscaled time, by kind
+    long suspendedFrame = 0;      // a frame wait resumes on a later frame
+    std::function<bool()> until;  // predicate of an Until wait
 };
 
 // A cooperative routine (a C++20 coroutine returning Routine). Write routines as member functions or free
@@ -21,7 +21,9 @@ public:
     struct promise_type {
         RoutineWait wait;
         std::shared_ptr<bool> finished = std::make_shared<bool>(false);
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
             *finished = true;

@@ -23,7 +23,9 @@ bool NeedsStart(const ComponentType& type) {
 }
 }  // namespace
 
-Scene::Scene(std::string name) : name_(std::move(name)) { CurrentScene() = this; }
+Scene::Scene(std::string name) : name_(std::move(name)) {
+    CurrentScene() = this;
+}
 
 Scene::~Scene() {
     tearingDown_ = true;
@@ -41,8 +43,12 @@ Scene::~Scene() {
     if (CurrentScene() == this) CurrentScene() = nullptr;
 }
 
-Scene* Scene::Current() { return CurrentScene(); }
-void Scene::SetCurrent(Scene* scene) { CurrentScene() = scene; }
+Scene* Scene::Current() {
+    return CurrentScene();
+}
+void Scene::SetCurrent(Scene* scene) {
+    CurrentScene() = scene;
+}
 
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
@@ -73,14 +79,19 @@ GameObject* Scene::Find(const std::string& name) const {
         return nullptr;
     }
     for (const auto& object : objects_) {
-        if (object->name() == name && object->activeInHierarchy() && !object->destroyPending()) return object.get();
+        if (object->name() == name && object->activeInHierarchy() && !object->destroyPending())
+            return object.get();
     }
     return nullptr;
 }
 
-void Scene::AddRoot(GameObject* object) { roots_.push_back(object); }
+void Scene::AddRoot(GameObject* object) {
+    roots_.push_back(object);
+}
 
-void Scene::RemoveRoot(GameObject* object) { roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end()); }
+void Scene::RemoveRoot(GameObject* object) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+}
 
 void Scene::SetRootIndex(GameObject* object, int index) {
     RemoveRoot(object);
@@ -181,7 +192,8 @@ void Scene::Unregister(CallbackList& list, Component& component) {
     auto it = std::lower_bound(list.items.begin(), list.items.end(), &component,
                                [](Component* a, Component* b) { return a && RunsBefore(a, b); });
     // Gaps (nulls) break the ordering of lower_bound; fall back to a scan when the guess misses.
-    if (it == list.items.end() || *it != &component) it = std::find(list.items.begin(), list.items.end(), &component);
+    if (it == list.items.end() || *it != &component)
+        it = std::find(list.items.begin(), list.items.end(), &component);
     if (it != list.items.end()) {
         *it = nullptr;
         list.hasGaps = true;
@@ -240,9 +252,13 @@ void Scene::RunInputSample() {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->InputSample();
 }
 
-void Scene::RunUpdate() { Dispatch(update_, [](Component& c) { c.Update(); }); }
+void Scene::RunUpdate() {
+    Dispatch(update_, [](Component& c) { c.Update(); });
+}
 
-void Scene::RunLateUpdate() { Dispatch(lateUpdate_, [](Component& c) { c.LateUpdate(); }); }
+void Scene::RunLateUpdate() {
+    Dispatch(lateUpdate_, [](Component& c) { c.LateUpdate(); });
+}
 
 void Scene::RunAfterRoutines(float delta) {
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->AfterRoutines(delta);
@@ -383,8 +399,8 @@ void Scene::DestroyObjectNow(GameObject& object) {
 RoutineHandle Scene::StartRoutine(Component& owner, Routine routine) {
     if (!routine.valid()) return {};
     if (!owner.gameObject()->activeInHierarchy() || owner.destroyPending()) {
-        Log::Warning("Coroutine couldn't be started because the the game object '" + owner.gameObject()->name() +
-                     "' is inactive!");
+        Log::Warning("Coroutine couldn't be started because the the game object '" +
+                     owner.gameObject()->name() + "' is inactive!");
         return {};
     }
     auto entry = std::make_unique<RoutineEntry>();
@@ -428,7 +444,8 @@ void Scene::StopRoutines(const Component& owner) {
 }
 
 size_t Scene::RunningRoutines() const {
-    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->finished; }));
+    return static_cast<size_t>(
+        std::count_if(routines_.begin(), routines_.end(), [](const auto& e) { return !e->finished; }));
 }
 
 void Scene::RunRoutines() {
@@ -439,11 +456,20 @@ void Scene::RunRoutines() {
         const RoutineWait& wait = entry.handle.promise().wait;
         bool ready = true;
         switch (wait.kind) {
-            case RoutineWait::Kind::None: break;
-            case RoutineWait::Kind::Seconds: ready = Time::time() >= wait.resumeAt; break;
-            case RoutineWait::Kind::RealtimeSeconds: ready = Time::unscaledTime() >= wait.resumeAt; break;
-            case RoutineWait::Kind::Frame: ready = Time::frameCount() > wait.suspendedFrame; break;
-            case RoutineWait::Kind::Until: ready = !wait.until || wait.until(); break;
+            case RoutineWait::Kind::None:
+                break;
+            case RoutineWait::Kind::Seconds:
+                ready = Time::time() >= wait.resumeAt;
+                break;
+            case RoutineWait::Kind::RealtimeSeconds:
+                ready = Time::unscaledTime() >= wait.resumeAt;
+                break;
+            case RoutineWait::Kind::Frame:
+                ready = Time::frameCount() > wait.suspendedFrame;
+                break;
+            case RoutineWait::Kind::Until:
+                ready = !wait.until || wait.until();
+                break;
         }
         if (ready && !entry.finished) ResumeRoutine(entry);
     }

@@ -7,6 +7,8 @@ Time::State& Time::state() {
     return s;
 }
 
-void Time::Reset() { state() = State{}; }
+void Time::Reset() {
+    state() = State{};
+}
 
 }  // namespace engine

@@ -56,9 +56,13 @@ bool Approximately(const glm::quat& a, const glm::quat& b, float tolerance) {
     return 1.0f - std::abs(glm::dot(a, b)) < tolerance;
 }
 
-std::string Transform::ToString() const { return owner_.name() + " (Transform)"; }
+std::string Transform::ToString() const {
+    return owner_.name() + " (Transform)";
+}
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
+glm::vec3 Transform::localEulerAngles() const {
+    return QuatToEuler(localRotation_);
+}
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = EulerToQuat(degrees);
     ++poseVersion_;
@@ -70,7 +74,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -86,12 +92,17 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(const glm::quat& rotation) {
-    localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : glm::normalize(rotation);
+    localRotation_ =
+        parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : glm::normalize(rotation);
     ++poseVersion_;
 }
 
-glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(EulerToQuat(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+    return QuatToEuler(rotation());
+}
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+    setRotation(EulerToQuat(degrees));
+}
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {
     setPosition(position);
@@ -102,9 +113,15 @@ glm::vec3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::forward() const {
+    return rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::right() const {
+    return rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::up() const {
+    return rotation() * glm::vec3(0, 1, 0);
+}
 
 void Transform::setForward(const glm::vec3& direction) {
     if (glm::length(direction) < 1e-6f) return;
@@ -119,7 +136,9 @@ glm::vec3 Transform::InverseTransformPoint(const glm::vec3& point) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(point, 1));
 }
 
-glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const { return rotation() * direction; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& direction) const {
+    return rotation() * direction;
+}
 
 glm::vec3 Transform::InverseTransformDirection(const glm::vec3& direction) const {
     return glm::inverse(rotation()) * direction;
@@ -242,7 +261,9 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + index, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(const std::string& path) const {
     const size_t slash = path.find('/');

@@ -9,9 +9,11 @@
 
 namespace engine {
 
-bool Screenshot::WritePng(const std::filesystem::path& file, int width, int height, const std::vector<uint8_t>& rgba) {
+bool Screenshot::WritePng(const std::filesystem::path& file, int width, int height,
+                          const std::vector<uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() != static_cast<size_t>(width) * height * 4) {
-        Log::Error("Screenshot: pixel data does not match " + std::to_string(width) + "x" + std::to_string(height));
+        Log::Error("Screenshot: pixel data does not match " + std::to_string(width) + "x" +
+                   std::to_string(height));
         return false;
     }
     std::error_code error;
@@ -24,7 +26,8 @@ bool Screenshot::WritePng(const std::filesystem::path& file, int width, int heig
     return true;
 }
 
-bool Screenshot::Capture(GLRenderer& renderer, Scene& scene, int width, int height, const std::filesystem::path& file) {
+bool Screenshot::Capture(GLRenderer& renderer, Scene& scene, int width, int height,
+                         const std::filesystem::path& file) {
     if (!renderer.ready()) {
         Log::Error("Screenshot: no renderer");
         return false;
