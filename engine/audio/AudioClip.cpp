@@ -17,22 +17,22 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& assetPath) {
         Log::Error("Audio clip '" + assetPath + "' not found");
         return nullptr;
     }
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &buffer, &length)) {
+    if (!SDL_LoadWAV(path.string().c_str(), &wavFormat, &buffer, &length)) {
         Log::Error("Audio clip '" + assetPath + "' could not be read: " + SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, kChannels, kSampleRate) <
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, kChannels, kSampleRate) <
         0) {
         Log::Error("Audio clip '" + assetPath + "' has an unsupported format: " + SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
     }
     double seconds =
-        static_cast<double>(length) / (SDL_AUDIO_BITSIZE(spec.format) / 8) / spec.channels / spec.freq;
+        static_cast<double>(length) / (SDL_AUDIO_BITSIZE(wavFormat.format) / 8) / wavFormat.channels / wavFormat.freq;
     if (seconds > kMaxSeconds) {
         Log::Error("Audio clip '" + assetPath + "' is longer than " + std::to_string(kMaxSeconds) + " s");
         SDL_FreeWAV(buffer);

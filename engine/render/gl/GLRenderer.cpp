@@ -104,8 +104,8 @@ void main() {
         }
         float nl = max(dot(n, l), 0.0);
         vec3 h = normalize(l + v);
-        float spec = nl > 0.0 ? pow(max(dot(n, h), 0.0), mix(8.0, 128.0, uGloss)) * uGloss * 0.5 : 0.0;
-        light += uLightColor[i] * (nl + spec) * attenuation;
+        float specular = nl > 0.0 ? pow(max(dot(n, h), 0.0), mix(8.0, 128.0, uGloss)) * uGloss * 0.5 : 0.0;
+        light += uLightColor[i] * (nl + specular) * attenuation;
     }
     fragColor = vec4(base.rgb * light + uEmission, base.a);
 }
