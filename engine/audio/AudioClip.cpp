@@ -25,14 +25,14 @@ std::shared_ptr<AudioClip> AudioClip::LoadWav(const std::string& assetPath) {
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, kChannels, kSampleRate) <
-        0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_F32SYS, kChannels,
+                          kSampleRate) < 0) {
         Log::Error("Audio clip '" + assetPath + "' has an unsupported format: " + SDL_GetError());
         SDL_FreeWAV(buffer);
         return nullptr;
     }
-    double seconds =
-        static_cast<double>(length) / (SDL_AUDIO_BITSIZE(wavFormat.format) / 8) / wavFormat.channels / wavFormat.freq;
+    double seconds = static_cast<double>(length) / (SDL_AUDIO_BITSIZE(wavFormat.format) / 8) /
+                     wavFormat.channels / wavFormat.freq;
     if (seconds > kMaxSeconds) {
         Log::Error("Audio clip '" + assetPath + "' is longer than " + std::to_string(kMaxSeconds) + " s");
         SDL_FreeWAV(buffer);
