@@ -83,6 +83,8 @@ int RunWindowed(const AppOptions& options) {
     }
     // Closing the window reported the focus loss already; a frame limit or a signal leaves the same way.
     if (!window.quitRequested()) loop.SetFocus(false);
+    // The interface's GL objects go while their context is still current.
+    engine::ui::ShutdownInterfaceDrawing();
     return 0;
 }
 
