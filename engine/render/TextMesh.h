@@ -5,20 +5,9 @@
 #include <glm/vec4.hpp>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
-
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
 
 class Camera;
 

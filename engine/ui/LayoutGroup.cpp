@@ -44,7 +44,7 @@ const auto regFitter = RegisterComponent<ContentSizeFitter>("ContentSizeFitter")
 constexpr int kMaxGridColumns = 4096;
 
 // Share of the spare space before the children along an axis (0 start, 0.5 middle, 1 end).
-float AlignFactor(LayoutGroup::Alignment a, int axis) {
+float AlignFactor(TextAnchor a, int axis) {
     int i = static_cast<int>(a);
     return axis == 0 ? (i % 3) * 0.5f : (i / 3) * 0.5f;
 }

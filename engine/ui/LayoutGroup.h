@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Scene.h"
+#include "engine/render/TextAnchor.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine::ui {
@@ -16,19 +17,8 @@ public:
 // Arranges the active children of its element. Padding is left, right, top, bottom in canvas units.
 class LayoutGroup : public Component {
 public:
-    enum class Alignment {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight
-    };
     glm::vec4 padding{0, 0, 0, 0};
-    Alignment childAlignment = Alignment::UpperLeft;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
 
     virtual void Arrange() = 0;
     // Size the group needs for its children (for content size fitters).

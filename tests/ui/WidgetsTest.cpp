@@ -126,7 +126,7 @@ TEST(UILayout, RowsColumnsAndGrids) {
     auto* h = row->AddComponent<HorizontalLayoutGroup>();
     h->padding = {10, 10, 5, 5};
     h->spacing = 20;
-    h->childAlignment = LayoutGroup::Alignment::MiddleCenter;
+    h->childAlignment = engine::TextAnchor::MiddleCenter;
     std::vector<RectTransform*> items;
     for (int i = 0; i < 3; ++i)
         items.push_back(ui.Element("i", {0, 0}, {100, 50}, row)->GetComponent<RectTransform>());

@@ -1,19 +1,8 @@
 #pragma once
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
+#include "core/save/PoseRecord.h"
 
-#include "engine/platform/storage/StorageValue.h"
-
-// The save record of one floor blot: where it lies and how it is turned.
-class BlotRecord : public engine::StorageValue {
+// The save record of one floor blot; its own type name keeps it apart in the save file.
+class BlotRecord : public PoseRecord {
 public:
-    BlotRecord() = default;
-    BlotRecord(float x, float y, float z, float qx, float qy, float qz, float qw)
-        : Position(x, y, z), Rotation(qw, qx, qy, qz) {}
-
-    void Write(nlohmann::json& body) const override;
-    bool Read(const nlohmann::json& body, std::string& error) override;
-
-    glm::vec3 Position{0.0f};                    // world
-    glm::quat Rotation{1.0f, 0.0f, 0.0f, 0.0f};  // world; stored as x, y, z, w
+    using PoseRecord::PoseRecord;
 };
