@@ -19,7 +19,7 @@
 #include "core/products/ProductManager.h"
 #include "core/save/DataSaver.h"
 #include "core/save/NewGame.h"
-#include "core/store/Grocella.h"
+#include "world/store/Grocella.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/storage/Database.h"
@@ -27,10 +27,10 @@
 #include "ui/MainUIManager.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "world/customers/ClientManager.h"
-#include "world/environment/Environment.h"
+#include "world/store/Environment.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/orders/OrdersManager.h"
-#include "world/settings/SettingsManager.h"
+#include "world/tuning/SettingsManager.h"
 #include "world/stations/OpenShop.h"
 
 // The game's managers and store in a scene over a fresh data folder of their own, built the way the start

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "core/framework/CoffeeBaseBehaviour.h"
+#include "world/CoffeeBaseBehaviour.h"
 #include "core/framework/PersistentSingleton.h"
 #include "core/framework/Singleton.h"
 #include "engine/core/Engine.h"
 #include "world/furniture/Furniture.h"
-#include "world/interfaces/IOperable.h"
+#include "world/capabilities/IOperable.h"
 #include "world/shelves/Cupboard.h"
 
 using engine::Loop;

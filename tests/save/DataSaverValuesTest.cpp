@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "tests/save/SaveFixture.h"
-#include "world/environment/Environment.h"
+#include "world/store/Environment.h"
 #include "world/orders/OrdersManager.h"
 
 using engine::LogCapture;

@@ -12,7 +12,7 @@
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
-#include "world/environment/Environment.h"
+#include "world/store/Environment.h"
 #include "world/orders/OrdersManager.h"
 
 using namespace SaveKeys;

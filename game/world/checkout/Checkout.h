@@ -1,5 +1,5 @@
 #pragma once
-#include "core/framework/CoffeeBaseBehaviour.h"
+#include "world/CoffeeBaseBehaviour.h"
 
 namespace engine {
 class Transform;

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/framework/CoffeeBaseBehaviour.h"
+#include "world/CoffeeBaseBehaviour.h"
 
 // The bin that takes trash the player throws away.
 class TrashBin : public CoffeeBaseBehaviour {};

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/framework/CoffeeBaseBehaviour.h"
+#include "world/CoffeeBaseBehaviour.h"
 
 class GeneralProduct;
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "core/catalogue/StorageType.h"
-#include "core/framework/CoffeeBaseBehaviour.h"
+#include "world/CoffeeBaseBehaviour.h"
 
 class ProductData;
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/framework/CoffeeBaseBehaviour.h"
-#include "core/store/IOnOffStateable.h"
+#include "world/CoffeeBaseBehaviour.h"
+#include "core/interfaces/IOnOffStateable.h"
 
 // The door sign showing whether the store is open. Stand-in until the stations are built: it shows the state
 // it is given.

@@ -1,4 +1,4 @@
-#include "core/store/Grocella.h"
+#include "world/store/Grocella.h"
 
 #include <algorithm>
 
@@ -17,11 +17,11 @@
 #include "engine/tween/Tweens.h"
 #include "ui/MainUIManager.h"
 #include "world/checkout/Checkout.h"
-#include "world/environment/Environment.h"
+#include "world/store/Environment.h"
 #include "world/furniture/Furniture.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/machines/DrinkMachine.h"
-#include "world/settings/SettingsManager.h"
+#include "world/tuning/SettingsManager.h"
 #include "world/shelves/Cupboard.h"
 #include "world/shelves/ShelvesList.h"
 #include "world/stations/OpenShop.h"

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/catalogue/StorageType.h"
-#include "core/framework/CoffeeBaseBehaviour.h"
+#include "world/CoffeeBaseBehaviour.h"
 #include "core/interfaces/ISavable.h"
-#include "core/store/IOnOffStateable.h"
+#include "core/interfaces/IOnOffStateable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "glm/vec3.hpp"

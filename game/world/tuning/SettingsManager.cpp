@@ -1,4 +1,4 @@
-#include "world/settings/SettingsManager.h"
+#include "world/tuning/SettingsManager.h"
 
 #include "engine/core/ComponentType.h"
 

@@ -1,6 +1,6 @@
-#include "world/environment/Environment.h"
+#include "world/store/Environment.h"
 
-#include "core/store/Grocella.h"
+#include "world/store/Grocella.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Scene.h"
 

@@ -3,7 +3,7 @@
 
 #include "core/catalogue/StorageType.h"
 #include "core/framework/Singleton.h"
-#include "world/settings/LOOK_AROUND_STRATEGY.h"
+#include "world/tuning/LOOK_AROUND_STRATEGY.h"
 
 // Stand-in for the gameplay tuning settings: the two values the store object reads.
 class SettingsManager : public Singleton<SettingsManager> {
