@@ -159,11 +159,14 @@ TEST(ObjectPool, KeepsAtMostMaxSize) {
     EXPECT_EQ(created, 3);
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(pool.CountInactive(), 2);
-    // A kept object destroyed elsewhere is skipped.
+    // A kept object destroyed elsewhere is skipped: a new one is made in its place (b's address may be
+    // reused by then, so only the creation count tells them apart).
     Destroy(b->gameObject());
     loop.Step(0.02f, 0);
     EXPECT_EQ(pool.Get(), a);
-    EXPECT_NE(pool.Get(), b);
+    Stain* fresh = pool.Get();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, a);
     EXPECT_EQ(created, 4);
 }
 
