@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "world/CoffeeBaseBehaviour.h"
 #include "core/framework/PersistentSingleton.h"
 #include "core/framework/Singleton.h"
 #include "engine/core/Engine.h"
-#include "world/furniture/Furniture.h"
+#include "world/CoffeeBaseBehaviour.h"
 #include "world/capabilities/IOperable.h"
+#include "world/furniture/Furniture.h"
 #include "world/shelves/Cupboard.h"
 
 using engine::Loop;
@@ -24,7 +24,10 @@ class KeptManager : public PersistentSingleton<KeptManager> {};
 
 class Probe : public CoffeeBaseBehaviour {};
 
-class Station : public engine::Component, public Interfaces::IOperable {};
+class Station : public engine::Component, public Interfaces::IOperable {
+public:
+    glm::vec3 OperableLookAt() override { return glm::vec3(0.0f); }
+};
 }  // namespace
 
 TEST(Singleton, FirstCreatedWinsAndDuplicateObjectIsGoneNextFrame) {

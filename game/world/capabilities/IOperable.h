@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec3.hpp>
 
 namespace Interfaces {
 
@@ -6,6 +7,8 @@ namespace Interfaces {
 class IOperable {
 public:
     virtual ~IOperable() = default;
+    // Where the player looks while working here.
+    virtual glm::vec3 OperableLookAt() = 0;
 };
 
 }  // namespace Interfaces

@@ -1,10 +1,15 @@
 #pragma once
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "core/framework/Singleton.h"
 
 namespace engine {
 class Transform;
+}
+namespace Interfaces {
+class IOperable;
 }
 
 // Stand-in for the interaction system until aiming and tapping are built: the input lock the game flow
@@ -18,4 +23,7 @@ public:
     int messageResets = 0;
 
     void ResetForNewMessage() { ++messageResets; }
+    // Where the player stands to work at an equipment: its look-at point at this system's height, one
+    // metre back towards this system (this system's own position when the equipment is missing).
+    glm::vec3 CalculateApproachPoint(Interfaces::IOperable* operable);
 };
