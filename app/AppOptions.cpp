@@ -17,7 +17,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= arguments.size()) {
+            // An empty value is refused too: an empty data folder would fall back to the player's own.
+            if (i + 1 >= arguments.size() || arguments[i + 1].empty()) {
                 error = argument + " needs a value";
                 return false;
             }

@@ -86,6 +86,25 @@ TEST_F(BehavioursTest, ScaledObjectStopsWhereItIsAndRestartsTowardsTheLargeScale
     EXPECT_NEAR(scaled->transform().localScale().x, 1.0f, 1e-4f);
 }
 
+TEST_F(BehavioursTest, ScaledObjectStartedMidPulseHeadsForTheLargeScaleInOneChain) {
+    auto* scaled = Make<ScaledObject>("PriceTag");
+    loop.Step(kFrame);
+    scaled->SetScaling(true);
+    Run(0.6f);  // up in 0.4 s, then half-way down
+    ASSERT_FALSE(scaled->scaleUp);
+    const float falling = scaled->transform().localScale().x;
+    EXPECT_LT(falling, 1.1f);
+
+    scaled->SetScaling(true);
+    EXPECT_TRUE(scaled->scaleUp);
+    EXPECT_EQ(Tweens::System()->tweenerCount(), 1);
+    Run(0.4f);
+    EXPECT_NEAR(scaled->transform().localScale().x, 1.1f, 1e-4f);
+    EXPECT_EQ(Tweens::System()->tweenerCount(), 1);
+    Run(0.4f);
+    EXPECT_NEAR(scaled->transform().localScale().x, 1.0f, 1e-4f);
+}
+
 TEST_F(BehavioursTest, LookAtPlayerWithoutPlayerDoesNothingAndFacesTheCameraWithOne) {
     auto* sign = Make<LookAtPlayerPosition>("Sign");
     sign->transform().setEulerAngles({0, 30, 0});

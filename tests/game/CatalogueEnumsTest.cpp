@@ -57,3 +57,22 @@ TEST(GameTimeSpanTest, SplitsDurationsAndFormatsDaysHoursMinutes) {
     EXPECT_EQ(GameTimeSpan::Zero, GameTimeSpan(0, 0));
     EXPECT_EQ(GameTimeSpan(0, 59).Format("{2}:{9}"), "0:{9}");
 }
+
+TEST(GameTimeSpanTest, SplitsSpansPastTheDaysWhoseSecondsFitAnInt) {
+    struct Case {
+        double seconds;
+        int day;
+        float dayTime;
+    };
+    const Case cases[] = {
+        {24855.0 * 86400 + 5, 24855, 5.0f},  // 2147472000 s, just below the int's range
+        {24856.0 * 86400 + 5, 24856, 5.0f},  // the day's seconds no longer fit an int
+        {30000.0 * 86400 + 43200.5, 30000, 43200.5f},
+        {-(30000.0 * 86400 + 60), -30000, -60.0f},
+    };
+    for (const Case& c : cases) {
+        const GameTimeSpan span{GameTimeSpan::Duration(c.seconds)};
+        EXPECT_EQ(span.Day, c.day) << c.seconds;
+        EXPECT_FLOAT_EQ(span.DayTime, c.dayTime) << c.seconds;
+    }
+}

@@ -159,15 +159,20 @@ TEST(ObjectPool, KeepsAtMostMaxSize) {
     EXPECT_EQ(created, 3);
     EXPECT_EQ(destroyed, 1);
     EXPECT_EQ(pool.CountInactive(), 2);
-    // A kept object destroyed elsewhere is skipped: a new one is made in its place (b's address may be
-    // reused by then, so only the creation count tells them apart).
+    // A kept object destroyed elsewhere is skipped: the next object after a is a new one. Its address may be
+    // the freed one's, so the check is the creation count and the handle, never a pointer comparison.
+    const Ref<Stain> destroyedKept(b);
     Destroy(b->gameObject());
     loop.Step(0.02f, 0);
+    EXPECT_FALSE(destroyedKept);
     EXPECT_EQ(pool.Get(), a);
+    EXPECT_EQ(created, 3);
     Stain* fresh = pool.Get();
     ASSERT_NE(fresh, nullptr);
     EXPECT_NE(fresh, a);
+    EXPECT_TRUE(IsAlive(fresh));
     EXPECT_EQ(created, 4);
+    EXPECT_EQ(pool.CountInactive(), 0);
 }
 
 TEST_F(PoolTest, RandomTemplatesSpawnUnderTheParentAndDespawnDestroys) {

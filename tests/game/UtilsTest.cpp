@@ -62,10 +62,13 @@ TEST(MyExtensions, VectorsAndTexts) {
         {{-0.125f, -1.375f, 0.0f}, 2, {-0.12f, -1.38f, 0.0f}},
         {{2.5f, 3.5f, 0.45f}, 0, {2.0f, 4.0f, 0.0f}},
         {{1234567.0f, 0.1f, 1e-9f}, 3, {1234567.0f, 0.1f, 0.0f}},
+        // No digit to drop at these places: the value still goes through its seven significant digits.
+        {{1.23456789f, 123456.789f, -12.3456789f}, 8, {1.234568f, 123456.8f, -12.34568f}},
+        {{12345678.0f, 3.14159265f, 0.5f}, 28, {12345680.0f, 3.141593f, 0.5f}},
     };
     for (const Case& c : cases) {
         const glm::vec3 r = MyExtensions::RoundToPlaces(c.in, c.places);
-        for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(r[i], c.out[i]) << c.in[i];
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(r[i], c.out[i]) << c.in[i] << " at " << c.places;
     }
     LogCapture capture;
     EXPECT_EQ(MyExtensions::RoundToPlaces(glm::vec3(1.555f), -1), glm::vec3(1.555f));
@@ -182,12 +185,17 @@ TEST(MyExtensions, Collections) {
 
     std::vector<int> many(50);
     for (int i = 0; i < 50; ++i) many[static_cast<size_t>(i)] = i;
-    const std::vector<int> shuffled = MyExtensions::Randomized(many);
+    const auto randomized = MyExtensions::Randomized(many);
+    const std::vector<int> shuffled(randomized.begin(), randomized.end());
     EXPECT_NE(shuffled, many);
     EXPECT_TRUE(std::is_permutation(shuffled.begin(), shuffled.end(), many.begin()));
-    // The order is drawn once: the result reads the same every time.
-    const std::vector<int> again = shuffled;
-    EXPECT_EQ(again, shuffled);
+    // Every enumeration draws a fresh order of the same elements.
+    std::vector<int> again;
+    for (int value : randomized) again.push_back(value);
+    EXPECT_NE(again, shuffled);
+    EXPECT_TRUE(std::is_permutation(again.begin(), again.end(), many.begin()));
+    const auto noElements = MyExtensions::Randomized(std::vector<int>{});
+    EXPECT_TRUE(noElements.begin() == noElements.end());
 
     EXPECT_TRUE(MyExtensions::Exists(four, [](int v) { return v == 30; }));
     EXPECT_FALSE(MyExtensions::Exists(four, [](int v) { return v == 31; }));

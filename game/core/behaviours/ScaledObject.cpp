@@ -20,16 +20,16 @@ void ScaledObject::Start() {
 }
 
 void ScaledObject::SetScaling(bool flag) {
+    // One chain at a time: whatever leg runs now is killed before a new one starts or the pulse stops.
+    if (tw.IsActive()) tw.Kill();
+    tw = engine::TweenHandle();
     if (flag) {
-        if (scaling) return;
         scaling = true;
         scaleUp = true;
         ScaleTo(largeScale);
         return;
     }
     scaling = false;
-    if (tw.IsActive()) tw.Kill();
-    tw = engine::TweenHandle();
 }
 
 void ScaledObject::ScaleMe() {

@@ -18,7 +18,8 @@ public:
 
     void Awake() override;
     void Start() override;
-    // Starts the pulse (once: a running pulse is left alone) or stops it where the scale is.
+    // Starts the pulse towards the large scale (a running one heads there at once, in one chain) or stops it
+    // where the scale is.
     void SetScaling(bool flag);
     // Reverses the pulse; runs when a leg completes.
     void ScaleMe();

@@ -1,6 +1,9 @@
 #include "core/clock/GameTimeSpan.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/localization/Localization.h"
 #include "ui/localization/LocalizationManager.h"
@@ -25,8 +28,13 @@ TimeStringCache& Cache() {
 
 GameTimeSpan::GameTimeSpan(Duration duration) {
     const double total = duration.count();
-    Day = static_cast<int>(std::trunc(total / kSecondsPerDay));
-    DayTime = static_cast<float>(total) - static_cast<float>(Day * kSecondsPerDay);
+    // Whole days within the range of the day counter; their seconds in 64 bits (past 24855 days they no
+    // longer fit an int), the remainder taken in double before it becomes the float of the day time.
+    const double days = std::trunc(total / kSecondsPerDay);
+    Day = static_cast<int>(std::clamp(days, static_cast<double>(std::numeric_limits<int>::min()),
+                                      static_cast<double>(std::numeric_limits<int>::max())));
+    const int64_t daySeconds = static_cast<int64_t>(Day) * kSecondsPerDay;
+    DayTime = static_cast<float>(total - static_cast<double>(daySeconds));
 }
 
 GameTimeSpan::Duration GameTimeSpan::AsTimeSpan() const {

@@ -14,10 +14,11 @@ glm::vec3 PositionOf(const engine::Transform* transform, const char* role) {
     return glm::vec3(0.0f);
 }
 
-// value as a decimal of 7 significant digits, rounded to places decimals with ties to the even digit.
+// value as a decimal of 7 significant digits, rounded to places decimals with ties to the even digit. The
+// seven-digit step applies even when no further digit is dropped.
 float RoundDecimal(float value, int places) {
     if (!std::isfinite(value) || value == 0.0f) return value;
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%.6e", static_cast<double>(std::abs(value)));
     // text is "d.dddddde[+-]XX": seven digits and the power of ten of the first.
     long long digits = 0;
@@ -27,19 +28,24 @@ float RoundDecimal(float value, int places) {
     const int exponent = std::atoi(std::strchr(text, 'e') + 1);
     // value = digits * 10^(exponent - 6); keep places decimals: q = digits * 10^(exponent - 6 + places).
     const int shift = exponent - 6 + places;
-    if (shift >= 0) return value;
-    const int drop = -shift;
-    long long q = 0;
-    if (drop <= 8) {
-        long long divisor = 1;
-        for (int i = 0; i < drop; ++i) divisor *= 10;
-        q = digits / divisor;
-        const long long rest = digits % divisor;
-        const long long twice = rest * 2;
-        if (twice > divisor || (twice == divisor && (q % 2) != 0)) ++q;
+    int power = exponent - 6;
+    if (shift < 0) {
+        const int drop = -shift;
+        long long q = 0;
+        if (drop <= 8) {
+            long long divisor = 1;
+            for (int i = 0; i < drop; ++i) divisor *= 10;
+            q = digits / divisor;
+            const long long rest = digits % divisor;
+            const long long twice = rest * 2;
+            if (twice > divisor || (twice == divisor && (q % 2) != 0)) ++q;
+        }
+        digits = q;
+        power = -places;
     }
-    const double rounded = static_cast<double>(q) / std::pow(10.0, places);
-    return static_cast<float>(value < 0 ? -rounded : rounded);
+    // The decimal digits * 10^power read back as the nearest float.
+    std::snprintf(text, sizeof text, "%s%llde%d", value < 0 ? "-" : "", digits, power);
+    return std::strtof(text, nullptr);
 }
 
 const glm::vec4 kBlue{0, 0, 1, 1};

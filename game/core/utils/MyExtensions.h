@@ -9,6 +9,7 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/utils/RandomizedSequence.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Bounds.h"
 
@@ -86,9 +87,11 @@ public:
     // A uniformly random element. An empty array logs an error and gives T{}.
     template <class T>
     static T PickUpRandom(const std::vector<T>& array);
-    // The elements ordered by a random key each (equal keys keep their order); the order is drawn once.
+    // The elements in a random order drawn again at every enumeration of the result.
     template <class T>
-    static std::vector<T> Randomized(const std::vector<T>& source);
+    static RandomizedSequence<T> Randomized(const std::vector<T>& source) {
+        return RandomizedSequence<T>(source);
+    }
     template <class T, class Predicate>
     static bool Exists(const std::vector<T>& array, Predicate&& action) {
         return std::any_of(array.begin(), array.end(), std::forward<Predicate>(action));
@@ -190,17 +193,4 @@ T MyExtensions::PickUpRandom(const std::vector<T>& array) {
         return T{};
     }
     return array[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(array.size())))];
-}
-
-template <class T>
-std::vector<T> MyExtensions::Randomized(const std::vector<T>& source) {
-    std::vector<std::pair<float, size_t>> keys;
-    keys.reserve(source.size());
-    for (size_t i = 0; i < source.size(); ++i) keys.emplace_back(engine::Random::Value(), i);
-    std::stable_sort(keys.begin(), keys.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<T> ordered;
-    ordered.reserve(source.size());
-    for (const auto& key : keys) ordered.push_back(source[key.second]);
-    return ordered;
 }
