@@ -136,6 +136,21 @@ std::vector<engine::Transform*> MyExtensions::GetAllChildren(const engine::Trans
     return all;
 }
 
+namespace {
+void CollectTagged(engine::Transform& at, const std::string& tag,
+                   std::vector<engine::Ref<engine::Transform>>& found) {
+    if (at.gameObject()->CompareTag(tag)) found.emplace_back(&at);
+    for (engine::Transform* child : at.children()) CollectTagged(*child, tag, found);
+}
+}  // namespace
+
+std::vector<engine::Ref<engine::Transform>> MyExtensions::FindTransformsWithTag(engine::Transform& root,
+                                                                                const std::string& tag) {
+    std::vector<engine::Ref<engine::Transform>> found;
+    CollectTagged(root, tag, found);
+    return found;
+}
+
 bool MyExtensions::IsOfType(const engine::Component* component, const engine::ComponentType& type) {
     if (!component) return false;
     for (const engine::ComponentType* t = &component->type(); t; t = t->base) {

@@ -53,6 +53,9 @@ public:
     static std::vector<engine::Transform*> GetChildren(const engine::Transform* target);
     // Every descendant: for each child in order, its own descendants first, then the child.
     static std::vector<engine::Transform*> GetAllChildren(const engine::Transform* target);
+    // The transform and its descendants that bear the tag, depth first, parents before children.
+    static std::vector<engine::Ref<engine::Transform>> FindTransformsWithTag(engine::Transform& root,
+                                                                             const std::string& tag);
     template <class T>
     static std::vector<T*> GetComponentsImplementing(const engine::GameObject* target, bool inChildrenAlso,
                                                      bool inParent = false);
