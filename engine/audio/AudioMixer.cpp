@@ -63,6 +63,8 @@ AudioMixer::VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, floa
                                      bool loop) {
     if (!clip || clip->frames() == 0) return 0;
     Start();
+    // A device plays the samples: the first play converts them here, not on the audio thread.
+    if (device_) clip->samples();
     std::lock_guard lock(mutex_);
     // Finished voices make room first.
     for (auto it = voices_.begin(); it != voices_.end();) {
@@ -158,7 +160,7 @@ void AudioMixer::Mix(float* out, int frames) {
     std::lock_guard lock(mutex_);
     for (auto& [id, voice] : voices_) {
         if (voice.paused || voice.finished) continue;
-        const auto& samples = voice.clip->samples;
+        const auto& samples = voice.clip->samples();
         int clipFrames = voice.clip->frames();
         float gain = voice.volume * masterVolume;
         for (int f = 0; f < frames && !voice.finished; ++f) {

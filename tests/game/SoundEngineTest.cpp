@@ -180,6 +180,11 @@ TEST(SoundEngineScene, StartSceneBanksCoverEveryEnumValue) {
             EXPECT_GT(clip->length(), 0.02f) << clip->name;
         }
     }
+    // A start without a sound device converts none of the sounds, even the music that starts playing.
+    loop.Run(30, 1.0f / 60.0f);
+    for (auto [kind, size] : sizes) {
+        for (const auto& clip : engine->GetBank(kind)->clips) EXPECT_FALSE(clip->converted()) << clip->name;
+    }
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     // The calm music loop is long enough to loop unobtrusively.
     EXPECT_GT(engine->GetBank(ClipType::MUSIC)->clips[0]->length(), 10.0f);
