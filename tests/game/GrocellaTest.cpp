@@ -289,3 +289,41 @@ TEST_F(GrocellaTest, TheWallMovesOverASecondAndTheSurfaceIsRebuiltAfter) {
     EXPECT_FLOAT_EQ(wall->position().z, 4.0f);
     EXPECT_EQ(store->navMeshBuilds, 1);
 }
+
+TEST_F(GrocellaTest, DestroyedPiecesAreSkippedByEveryQuery) {
+    StockedCupboard* fridge = AddCupboard(StorageType::FRIDGE, {cola}, StorageType::FRIDGE);
+    Furniture* machine = AddMachine({StorageType::COFFEE_MACHINE}, {coffee});
+    QueueCheckout* emptiest = AddCheckout(0);
+    QueueCheckout* busier = AddCheckout(2);
+    Collect();
+    engine::Transform* spot = &loop->scene().CreateGameObject("Spot")->transform();
+    interaction->OperablePosition = {spot};
+    ASSERT_TRUE(store->HasFurnitureOfType(StorageType::FRIDGE));
+    ASSERT_EQ(store->GetBestCheckout({}), emptiest);
+
+    engine::Destroy(fridge->gameObject());
+    engine::Destroy(machine->gameObject());
+    engine::Destroy(emptiest->gameObject());
+    engine::Destroy(spot->gameObject());
+    Frames(1);  // the pieces are freed at the end of the frame
+
+    EXPECT_FALSE(store->HasFurnitureOfType(StorageType::FRIDGE));
+    EXPECT_FALSE(store->HasFurnitureOfType(StorageType::COFFEE_MACHINE));
+    EXPECT_FALSE(store->HasAnyAssortment({}));
+    EXPECT_TRUE(store->GetFullCupboardParts(true, {}).empty());
+    EXPECT_TRUE(store->GetFullCupboardParts(false, {}).empty());
+    EXPECT_TRUE(store->GetDistinctProducts({StorageType::FRIDGE, StorageType::COFFEE_MACHINE}).empty());
+    EXPECT_TRUE(store->GetDistinctIngredients({}).empty());
+    EXPECT_FALSE(store->ConsumeProduct(cola, {}));
+    EXPECT_EQ(store->GetBestCheckout({}), busier);
+    EXPECT_EQ(store->GetCheckouts(), std::vector<Checkout*>{busier});
+    settings->lookAroundInQueue = LOOK_AROUND_STRATEGY::LOOK_AT_CABINET;
+    EXPECT_EQ(store->PickUpRandomSpotToLookAround(), nullptr);
+    settings->lookAroundInQueue = LOOK_AROUND_STRATEGY::LOOK_AT_SHELVES;
+    EXPECT_EQ(store->PickUpRandomSpotToLookAround(), &busier->transform());
+    store->SaveData(false);
+    // Registering again forgets the destroyed ones.
+    store->RemoveIfNeeded(nullptr);
+    EXPECT_TRUE(store->cupboards.empty());
+    EXPECT_TRUE(store->drinkMachines.empty());
+}

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "core/framework/Singleton.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class Transform;
@@ -19,7 +20,7 @@ public:
     // Aiming and tapping are off while set.
     bool inputLocked = false;
     // Standing points for equipment; also what queued customers look at.
-    std::vector<engine::Transform*> OperablePosition;
+    std::vector<engine::Ref<engine::Transform>> OperablePosition;
     int messageResets = 0;
 
     void ResetForNewMessage() { ++messageResets; }

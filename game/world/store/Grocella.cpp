@@ -17,14 +17,14 @@
 #include "engine/tween/Tweens.h"
 #include "ui/MainUIManager.h"
 #include "world/checkout/Checkout.h"
-#include "world/store/Environment.h"
 #include "world/furniture/Furniture.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/machines/DrinkMachine.h"
-#include "world/tuning/SettingsManager.h"
 #include "world/shelves/Cupboard.h"
 #include "world/shelves/ShelvesList.h"
 #include "world/stations/OpenShop.h"
+#include "world/store/Environment.h"
+#include "world/tuning/SettingsManager.h"
 
 static const auto reg = engine::RegisterComponent<Grocella>("Grocella")
                             .Order(-50)
@@ -50,6 +50,33 @@ bool Contains(const std::vector<T>& list, const T& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+template <class T>
+bool Contains(const std::vector<engine::Ref<T>>& list, const T* value) {
+    return std::any_of(list.begin(), list.end(), [&](const engine::Ref<T>& held) { return held == value; });
+}
+
+// The pieces of a list that are still alive, in list order.
+template <class T>
+std::vector<T*> Live(const std::vector<engine::Ref<T>>& list) {
+    std::vector<T*> live;
+    live.reserve(list.size());
+    for (const engine::Ref<T>& held : list) {
+        if (T* piece = held.get()) live.push_back(piece);
+    }
+    return live;
+}
+
+template <class T>
+std::vector<engine::Ref<T>> Handles(const std::vector<T*>& pieces) {
+    return {pieces.begin(), pieces.end()};
+}
+
+// Drops the handles of destroyed pieces.
+template <class T>
+void Prune(std::vector<engine::Ref<T>>& list) {
+    std::erase_if(list, [](const engine::Ref<T>& held) { return !held; });
+}
+
 // An empty filter lets every storage type through.
 bool Passes(const std::vector<StorageType>& filter, StorageType type) {
     return filter.empty() || Contains(filter, type);
@@ -67,13 +94,13 @@ std::vector<StorageType> SelfServiceTypes() {
 }  // namespace
 
 void Grocella::Awake() {
-    cupboards = Below<Cupboard>(CupboardsParent);
-    checkouts = Below<Checkout>(CheckoutsParent);
+    cupboards = Handles(Below<Cupboard>(CupboardsParent));
+    checkouts = Handles(Below<Checkout>(CheckoutsParent));
     drinkMachines.clear();
     for (DrinkMachine* machine : Below<DrinkMachine>(OperableParent)) {
         Furniture* piece = machine->GetComponent<Furniture>();
         if (!piece) piece = machine->GetComponentInParent<Furniture>();
-        if (piece && !Contains(drinkMachines, piece)) drinkMachines.push_back(piece);
+        if (piece && !Contains(drinkMachines, piece)) drinkMachines.emplace_back(piece);
     }
     if (AllSections.empty()) AllSections = GameCatalogue::Shared().Sections();
     DataSaver::OnDataLoaded.Add(this, &Grocella::OnDataLoaded);
@@ -102,8 +129,12 @@ void Grocella::Close() {
     if (auto* badge = OpenBadge.get()) badge->ShowOpened(opened);
 }
 
+std::vector<Checkout*> Grocella::GetCheckouts() const {
+    return Live(checkouts);
+}
+
 void Grocella::SaveData(bool force) {
-    for (Cupboard* cupboard : cupboards) cupboard->SaveData(false);
+    for (Cupboard* cupboard : Live(cupboards)) cupboard->SaveData(false);
     auto* saver = DataSaver::Instance.get();
     if (force && saver) saver->SaveData();
 }
@@ -114,25 +145,29 @@ void Grocella::AddNewFurnitureIfNeeded(Furniture* furniture) {
         return;
     }
     engine::Transform& piece = furniture->transform();
+    Prune(drinkMachines);
+    Prune(cupboards);
     if (furniture->IsDrinkMachine()) {
         if (Contains(drinkMachines, furniture)) return;
         if (!piece.parent() && OperableParent) piece.SetParent(OperableParent.get(), true);
-        drinkMachines.push_back(furniture);
+        drinkMachines.emplace_back(furniture);
     } else if (Cupboard* cupboard = furniture->cupboard()) {
         if (Contains(cupboards, cupboard)) return;
         if (!piece.parent() && CupboardsParent) piece.SetParent(CupboardsParent.get(), true);
-        cupboards.push_back(cupboard);
+        cupboards.emplace_back(cupboard);
     } else if (!piece.parent() && OthersParent) {
         piece.SetParent(OthersParent.get(), true);
     }
 }
 
 void Grocella::RemoveIfNeeded(Furniture* furniture) {
+    Prune(drinkMachines);
+    Prune(cupboards);
     if (!furniture) return;
     if (furniture->IsDrinkMachine()) {
-        std::erase(drinkMachines, furniture);
+        std::erase_if(drinkMachines, [&](const engine::Ref<Furniture>& held) { return held == furniture; });
     } else if (Cupboard* cupboard = furniture->cupboard()) {
-        std::erase(cupboards, cupboard);
+        std::erase_if(cupboards, [&](const engine::Ref<Cupboard>& held) { return held == cupboard; });
     }
 }
 
@@ -161,7 +196,7 @@ void Grocella::UpdateNavmesh() {
 }
 
 void Grocella::SpawnTestProducts(ProductData* pd) {
-    cupboards = Below<Cupboard>(CupboardsParent);
+    cupboards = Handles(Below<Cupboard>(CupboardsParent));
     if (cupboards.empty() || !pd) {
         engine::Log::Error("Grocella: no cupboard or product for the test products");
         return;
@@ -173,7 +208,7 @@ std::vector<ShelvesList*> Grocella::GetFullCupboardParts(
     bool selfServiced, const std::vector<ProductData*>& productsFilter) const {
     const std::vector<StorageType> selfService = SelfServiceTypes();
     std::vector<ShelvesList*> parts;
-    for (Cupboard* cupboard : cupboards) {
+    for (Cupboard* cupboard : Live(cupboards)) {
         if (Contains(selfService, cupboard->GetStoredType()) != selfServiced) continue;
         for (ShelvesList* part : cupboard->ShelvesParts) {
             if (part && part->GetAnyOfProducts(productsFilter)) parts.push_back(part);
@@ -185,13 +220,13 @@ std::vector<ShelvesList*> Grocella::GetFullCupboardParts(
 std::vector<ProductData*> Grocella::GetDistinctProducts(
     const std::vector<StorageType>& whereToLookFor) const {
     std::vector<ProductData*> products;
-    for (Cupboard* cupboard : cupboards) {
+    for (Cupboard* cupboard : Live(cupboards)) {
         if (!Passes(whereToLookFor, cupboard->GetStoredType())) continue;
         for (ProductData* product : cupboard->GetAvailableProducts({})) AppendDistinct(products, product);
     }
     const auto* manager = ProductManager::Instance.get();
     if (!manager) return products;
-    for (Furniture* piece : drinkMachines) {
+    for (Furniture* piece : Live(drinkMachines)) {
         DrinkMachine* machine = piece->drinkMachine();
         if (!machine) continue;
         const bool passes = std::any_of(machine->providesStorage.begin(), machine->providesStorage.end(),
@@ -209,10 +244,10 @@ std::vector<ProductData*> Grocella::GetDistinctProducts(
 
 std::vector<Cupboard*> Grocella::IngredientCupboards(const std::vector<StorageType>& whereToLookFor) const {
     std::vector<Cupboard*> found;
-    for (Cupboard* cupboard : cupboards) {
+    for (Cupboard* cupboard : Live(cupboards)) {
         if (Passes(whereToLookFor, cupboard->GetStoredType())) found.push_back(cupboard);
     }
-    for (Furniture* piece : drinkMachines) {
+    for (Furniture* piece : Live(drinkMachines)) {
         Cupboard* cupboard = piece->cupboard();
         if (cupboard && Passes(whereToLookFor, cupboard->GetStoredType())) found.push_back(cupboard);
     }
@@ -236,10 +271,10 @@ bool Grocella::ConsumeProduct(ProductData* product, const std::vector<StorageTyp
 }
 
 bool Grocella::HasFurnitureOfType(StorageType storage) const {
-    for (Cupboard* cupboard : cupboards) {
+    for (Cupboard* cupboard : Live(cupboards)) {
         if (cupboard->GetStoredType() == storage) return true;
     }
-    for (Furniture* piece : drinkMachines) {
+    for (Furniture* piece : Live(drinkMachines)) {
         DrinkMachine* machine = piece->drinkMachine();
         if (machine && Contains(machine->providesStorage, storage)) return true;
     }
@@ -247,7 +282,7 @@ bool Grocella::HasFurnitureOfType(StorageType storage) const {
 }
 
 bool Grocella::HasAnyAssortment(const std::vector<StorageType>& types) const {
-    for (Cupboard* cupboard : cupboards) {
+    for (Cupboard* cupboard : Live(cupboards)) {
         if (!types.empty()) {
             // The catalogue entry's storage type, not the stored type.
             const GeneralProduct* entry = cupboard->productData;
@@ -257,8 +292,9 @@ bool Grocella::HasAnyAssortment(const std::vector<StorageType>& types) const {
             if (part && part->HasProducts()) return true;
         }
     }
-    if (types.empty()) return !drinkMachines.empty();
-    return std::any_of(drinkMachines.begin(), drinkMachines.end(), [&](Furniture* piece) {
+    const std::vector<Furniture*> machines = Live(drinkMachines);
+    if (types.empty()) return !machines.empty();
+    return std::any_of(machines.begin(), machines.end(), [&](Furniture* piece) {
         return piece->productData && Contains(types, piece->productData->storageType);
     });
 }
@@ -266,7 +302,7 @@ bool Grocella::HasAnyAssortment(const std::vector<StorageType>& types) const {
 Checkout* Grocella::GetBestCheckout(const glm::vec3& position) const {
     (void)position;
     Checkout* best = nullptr;
-    for (Checkout* checkout : checkouts) {
+    for (Checkout* checkout : Live(checkouts)) {
         if (!best || checkout->GetQueueLength() < best->GetQueueLength()) best = checkout;
     }
     if (!best || best->HasMaxQueue()) return nullptr;
@@ -279,25 +315,27 @@ engine::Transform* Grocella::PickUpRandomSpotToLookAround() const {
         settings ? settings->lookAroundInQueue : LOOK_AROUND_STRATEGY::LOOK_AT_CABINET;
     if (strategy == LOOK_AROUND_STRATEGY::LOOK_AT_CABINET) {
         const auto* interaction = InteractionSystem::Instance.get();
-        // With no standing points there is nothing to look at.
-        if (!interaction || interaction->OperablePosition.empty()) return nullptr;
-        const auto& spots = interaction->OperablePosition;
+        // With no standing points left there is nothing to look at.
+        if (!interaction) return nullptr;
+        const std::vector<engine::Transform*> spots = Live(interaction->OperablePosition);
+        if (spots.empty()) return nullptr;
         return spots[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spots.size())))];
     }
     if (strategy == LOOK_AROUND_STRATEGY::LOOK_AT_SHELVES) {
         std::vector<engine::Transform*> pool;
-        for (Cupboard* cupboard : cupboards) pool.push_back(&cupboard->transform());
-        for (Checkout* checkout : checkouts) pool.push_back(&checkout->transform());
-        for (Furniture* piece : drinkMachines) pool.push_back(&piece->transform());
+        for (Cupboard* cupboard : Live(cupboards)) pool.push_back(&cupboard->transform());
+        for (Checkout* checkout : Live(checkouts)) pool.push_back(&checkout->transform());
+        for (Furniture* piece : Live(drinkMachines)) pool.push_back(&piece->transform());
         // Checkouts count twice.
-        for (Checkout* checkout : checkouts) pool.push_back(&checkout->transform());
+        for (Checkout* checkout : Live(checkouts)) pool.push_back(&checkout->transform());
         if (pool.empty()) return nullptr;
         return pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
     }
     auto* environment = Environment::Instance.get();
     Grocella* store = environment ? environment->Store() : nullptr;
-    if (!store || store->checkouts.empty()) return nullptr;
-    return store->checkouts.front()->GetCheckoutPosition();
+    const std::vector<Checkout*> storeCheckouts = store ? store->GetCheckouts() : std::vector<Checkout*>{};
+    if (storeCheckouts.empty()) return nullptr;
+    return storeCheckouts.front()->GetCheckoutPosition();
 }
 
 Furniture* Grocella::FindFurnitureById(const std::function<bool(const Furniture&)>& match) const {

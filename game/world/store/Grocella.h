@@ -3,12 +3,12 @@
 #include <vector>
 
 #include "core/catalogue/StorageType.h"
-#include "world/CoffeeBaseBehaviour.h"
-#include "core/interfaces/ISavable.h"
 #include "core/interfaces/IOnOffStateable.h"
+#include "core/interfaces/ISavable.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "glm/vec3.hpp"
+#include "world/CoffeeBaseBehaviour.h"
 
 class Checkout;
 class Cupboard;
@@ -42,10 +42,11 @@ public:
     // Every store section in shop order; the shipped sections when the scene gives none.
     std::vector<SectionData*> AllSections;
 
-    std::vector<Checkout*> checkouts;
-    std::vector<Cupboard*> cupboards;
+    // The registered pieces, as handles: one destroyed elsewhere reads empty and every query skips it.
+    std::vector<engine::Ref<Checkout>> checkouts;
+    std::vector<engine::Ref<Cupboard>> cupboards;
     // Furniture pieces that carry a drink machine.
-    std::vector<Furniture*> drinkMachines;
+    std::vector<engine::Ref<Furniture>> drinkMachines;
     // Open for customers.
     bool opened = false;
     // Times the walkable surface was rebuilt.
@@ -63,7 +64,8 @@ public:
     void SaveData(bool force) override;
     void AddNewFurnitureIfNeeded(Furniture* furniture);
     void RemoveIfNeeded(Furniture* furniture);
-    const std::vector<Checkout*>& GetCheckouts() const { return checkouts; }
+    // The checkouts still alive, for the length of a call.
+    std::vector<Checkout*> GetCheckouts() const;
     // Moves the wall for the bought sections, at once or over a second followed by a rebuild.
     void UpdateSize(bool immediate, bool updateNavMesh);
     void UpdateNavmesh();
