@@ -13,6 +13,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/tween/Tweens.h"
+#include "world/player/PlayerManager.h"
+#include "world/player/PlayerObject.h"
 
 using namespace engine;
 
@@ -108,19 +110,24 @@ TEST_F(BehavioursTest, ScaledObjectStartedMidPulseHeadsForTheLargeScaleInOneChai
 TEST_F(BehavioursTest, LookAtPlayerWithoutPlayerDoesNothingAndFacesTheCameraWithOne) {
     auto* sign = Make<LookAtPlayerPosition>("Sign");
     sign->transform().setEulerAngles({0, 30, 0});
-    LookAtPlayerPosition::PlayerCamera() = nullptr;
-    loop.Step(kFrame);
-    ExpectNear(sign->transform().eulerAngles(), {0, 30, 0});
-    LookAtPlayerPosition::PlayerCamera() = [] { return static_cast<Transform*>(nullptr); };
-    loop.Step(kFrame);
+    loop.Step(kFrame);  // no player manager
     ExpectNear(sign->transform().eulerAngles(), {0, 30, 0});
 
-    GameObject* camera = loop.scene().CreateGameObject("PlayerCamera");
-    camera->transform().setPosition({5, 0, 0});
-    LookAtPlayerPosition::PlayerCamera() = [camera] { return &camera->transform(); };
+    auto* players = loop.scene().CreateGameObject("Players")->AddComponent<PlayerManager>();
+    loop.Step(kFrame);  // a manager without a body
+    ExpectNear(sign->transform().eulerAngles(), {0, 30, 0});
+
+    GameObject* body = loop.scene().CreateGameObject("Player");
+    auto* player = body->AddComponent<PlayerObject>();
+    players->_playerObject = player;
+    GameObject* camera = loop.scene().CreateGameObject("PlayerCamera", &body->transform());
+    loop.Step(kFrame);  // a body without a camera
+    ExpectNear(sign->transform().eulerAngles(), {0, 30, 0});
+
+    player->_cameraTransform = &camera->transform();
+    body->transform().setPosition({5, 0, 0});
     loop.Step(kFrame);
     ExpectNear(sign->transform().forward(), {1, 0, 0});
-    LookAtPlayerPosition::PlayerCamera() = nullptr;
 }
 
 TEST_F(BehavioursTest, FollowingKeepsTheOffsetAndStaysWhenTheTargetIsGone) {

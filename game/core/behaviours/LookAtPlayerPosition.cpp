@@ -1,15 +1,15 @@
 #include "core/behaviours/LookAtPlayerPosition.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/Transform.h"
+#include "world/player/PlayerManager.h"
+#include "world/player/PlayerObject.h"
 
 static const auto reg = engine::RegisterComponent<LookAtPlayerPosition>("LookAtPlayerPosition");
 
-std::function<engine::Transform*()>& LookAtPlayerPosition::PlayerCamera() {
-    static std::function<engine::Transform*()> locate;
-    return locate;
-}
-
 void LookAtPlayerPosition::UpdatePos() {
-    if (!PlayerCamera()) return;
-    if (engine::Transform* camera = PlayerCamera()()) transform().LookAt(camera->position());
+    PlayerManager* players = PlayerManager::Instance.get();
+    PlayerObject* body = players ? players->PlayerObject() : nullptr;
+    if (engine::Transform* camera = body ? body->CameraTransform() : nullptr)
+        transform().LookAt(camera->position());
 }

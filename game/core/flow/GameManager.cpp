@@ -12,7 +12,6 @@
 #include "core/products/ProductManager.h"
 #include "core/save/DataSaver.h"
 #include "core/sound/SoundEngine.h"
-#include "world/store/Grocella.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -24,10 +23,13 @@
 #include "ui/localization/LocalizationManager.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "world/customers/ClientManager.h"
-#include "world/store/Environment.h"
 #include "world/furniture/FurnitureManager.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/orders/OrdersManager.h"
+#include "world/player/PlayerManager.h"
+#include "world/player/PlayerObject.h"
+#include "world/store/Environment.h"
+#include "world/store/Grocella.h"
 
 using Zel_Usercentrics::Zel_Usercentrics_Manager;
 
@@ -69,9 +71,12 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    // The hub and the camera live outside the managers' template; found in the scene when not set.
+    // The hub and the player's camera live outside the managers' template; found when not set.
     if (!mainUIManager && scene()) mainUIManager = scene()->FindObjectOfType<::MainUIManager>();
-    if (!VirtualCam && scene()) VirtualCam = scene()->FindObjectOfType<engine::Camera>();
+    PlayerManager* players = PlayerManager::Instance.get();
+    PlayerObject* body = players ? players->PlayerObject() : nullptr;
+    if (!VirtualCam && body && body->CameraTransform())
+        VirtualCam = body->CameraTransform()->gameObject()->GetComponent<engine::Camera>();
     SetFov();
     InitGame();
 }
