@@ -82,7 +82,19 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
     return DateTime(seconds * TimeSpan::TicksPerSecond, kind);
 }
 
+namespace {
+std::optional<DateTime>& FrozenUtcNow() {
+    static std::optional<DateTime> frozen;
+    return frozen;
+}
+}  // namespace
+
+void DateTime::FreezeUtcNow(std::optional<DateTime> instant) {
+    FrozenUtcNow() = instant;
+}
+
 DateTime DateTime::UtcNow() {
+    if (FrozenUtcNow()) return *FrozenUtcNow();
     const auto since = std::chrono::system_clock::now().time_since_epoch();
     const int64_t ticks = std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
     return DateTime(UnixEpochTicks + ticks, DateTimeKind::Utc);

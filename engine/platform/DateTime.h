@@ -42,6 +42,8 @@ public:
     static DateTime UtcNow();
     // The current local wall-clock time of the machine's time zone.
     static DateTime Now();
+    // Makes UtcNow (and Now) read this instant until called with nothing, so time spans stay exact.
+    static void FreezeUtcNow(std::optional<DateTime> instant);
 
     int64_t Ticks() const { return ticks_; }
     DateTimeKind Kind() const { return kind_; }

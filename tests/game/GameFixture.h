@@ -19,19 +19,20 @@
 #include "core/products/ProductManager.h"
 #include "core/save/DataSaver.h"
 #include "core/save/NewGame.h"
-#include "world/store/Grocella.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/DateTime.h"
 #include "engine/platform/storage/Database.h"
 #include "engine/ui/View.h"
 #include "ui/MainUIManager.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "world/customers/ClientManager.h"
-#include "world/store/Environment.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/orders/OrdersManager.h"
-#include "world/tuning/SettingsManager.h"
 #include "world/stations/OpenShop.h"
+#include "world/store/Environment.h"
+#include "world/store/Grocella.h"
+#include "world/tuning/SettingsManager.h"
 
 // The game's managers and store in a scene over a fresh data folder of their own, built the way the start
 // scene builds them. Tests may seed the save before Build and change components between Build's creation
@@ -50,6 +51,7 @@ protected:
     }
 
     void TearDown() override {
+        engine::DateTime::FreezeUtcNow(std::nullopt);
         loop.reset();
         ClearStaticEvents();
         engine::DataFolder::Set({});

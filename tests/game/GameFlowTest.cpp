@@ -112,6 +112,7 @@ TEST_F(GameTest, TimeAwayIsAppliedOnlyFromTwoSeconds) {
         SCOPED_TRACE(away);
         TearDown();
         SetUp();
+        engine::DateTime::FreezeUtcNow(engine::DateTime::UtcNow());
         const std::string stamp =
             std::to_string((engine::DateTime::Now() + engine::TimeSpan::FromSeconds(-away)).ToBinary());
         SeedSave([&](engine::Database& db) {
