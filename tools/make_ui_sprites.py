@@ -4,6 +4,7 @@
 premium.png  the premium currency gem (inline sprite index 1 of SpriteSet.json)
 dollar.png   a coin for the dollar counter (index 0)
 panel.png    a rounded white panel for sliced buttons and windows (16-pixel border)
+action_*.png the white glyph of each action button (tinted by the button), one per action asset
 Run: python3 tools/make_ui_sprites.py
 """
 import math
@@ -83,12 +84,107 @@ def panel(x, y, size=64, radius=16):
     return (255, 255, 255, 255 * coverage(d))
 
 
+def seg(px, py, ax, ay, bx, by):
+    """Distance from a point to the segment a-b."""
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy or 1)))
+    return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
+
+
+def arrow(ax, ay, bx, by):
+    """A shaft from a to b with a head at b."""
+    ang = math.atan2(by - ay, bx - ax)
+    head = []
+    for side in (-1, 1):
+        a = ang + math.pi + side * 0.6
+        head.append(("line", bx, by, bx + 11 * math.cos(a), by + 11 * math.sin(a)))
+    return [("line", ax, ay, bx, by)] + head
+
+
+def arc(cx, cy, r, start, end, steps=10):
+    """Line pieces along a circle from angle start to end (degrees, y down)."""
+    out = []
+    for i in range(steps):
+        a0 = math.radians(start + (end - start) * i / steps)
+        a1 = math.radians(start + (end - start) * (i + 1) / steps)
+        out.append(("line", cx + r * math.cos(a0), cy + r * math.sin(a0), cx + r * math.cos(a1), cy + r * math.sin(a1)))
+    return out
+
+
+def turn(clockwise):
+    """A three-quarter circle with an arrowhead: rotate left or right."""
+    if clockwise:
+        pieces = arc(32, 34, 16, 180, 450)
+        end = (32 + 16 * math.cos(math.radians(450)), 34 + 16 * math.sin(math.radians(450)))
+        return pieces + arrow(end[0] - 4, end[1], end[0] + 1, end[1])
+    pieces = arc(32, 34, 16, 0, -270)
+    end = (32 + 16 * math.cos(math.radians(-270)), 34 + 16 * math.sin(math.radians(-270)))
+    return pieces + arrow(end[0] + 4, end[1], end[0] - 1, end[1])
+
+
+BOX = [("line", 16, 28, 48, 28), ("line", 16, 28, 16, 50), ("line", 48, 28, 48, 50), ("line", 16, 50, 48, 50)]
+CUP = [("line", 22, 22, 26, 50), ("line", 42, 22, 38, 50), ("line", 26, 50, 38, 50)]
+
+# Each action's glyph as white strokes on a 64-pixel square (y grows downwards).
+ACTION_ICONS = {
+    "pick_up": BOX + arrow(32, 24, 32, 6),
+    "throw": arrow(12, 50, 50, 14) + [("dot", 14, 48, 6)],
+    "open": BOX + [("line", 16, 28, 8, 16), ("line", 48, 28, 56, 16)],
+    "close": BOX + [("line", 16, 28, 32, 22), ("line", 48, 28, 32, 22)],
+    "put_on": [("line", 10, 50, 54, 50)] + arrow(32, 10, 32, 42),
+    "place": [("line", 10, 52, 54, 52), ("line", 20, 26, 44, 26), ("line", 20, 26, 20, 46),
+              ("line", 44, 26, 44, 46), ("line", 20, 46, 44, 46)],
+    "use": [("ring", 32, 32, 14), ("dot", 32, 32, 5)],
+    "trash": [("line", 18, 20, 46, 20), ("line", 26, 14, 38, 14), ("line", 21, 20, 24, 52),
+              ("line", 43, 20, 40, 52), ("line", 24, 52, 40, 52), ("line", 32, 26, 32, 46)],
+    "set_price": [("line", 32, 10, 32, 54), ("ring", 32, 32, 16)],
+    "open_shop": [("line", 14, 50, 50, 50), ("line", 16, 26, 16, 50), ("line", 48, 26, 48, 50),
+                  ("line", 10, 26, 54, 26), ("line", 16, 26, 24, 12), ("line", 48, 26, 40, 12),
+                  ("line", 24, 12, 40, 12), ("line", 26, 36, 26, 50), ("line", 38, 36, 38, 50)],
+    "leave": [("line", 16, 12, 16, 52), ("line", 16, 12, 34, 12), ("line", 16, 52, 34, 52)] + arrow(26, 32, 54, 32),
+    "rotate_left": turn(False),
+    "rotate_right": turn(True),
+    "move": arrow(32, 32, 32, 8) + arrow(32, 32, 32, 56) + arrow(32, 32, 8, 32) + arrow(32, 32, 56, 32),
+    "finish": [("line", 14, 34, 28, 48), ("line", 28, 48, 52, 18)],
+    "dispose": [("line", 16, 16, 48, 48), ("line", 48, 16, 16, 48)],
+    "on_left": arrow(52, 32, 12, 32),
+    "on_right": arrow(12, 32, 52, 32),
+    "move_on": arrow(10, 32, 38, 32) + arrow(26, 32, 54, 32),
+    "rotate": turn(True),
+    "stand_glass": [("line", 20, 14, 26, 50), ("line", 44, 14, 38, 50), ("line", 26, 50, 38, 50),
+                    ("line", 12, 56, 52, 56)],
+    "stand_cup": CUP + [("ring", 46, 34, 6), ("line", 12, 56, 52, 56)],
+    "act": [("line", 30, 8, 30, 30), ("line", 36, 8, 36, 30), ("dot", 33, 38, 3), ("dot", 33, 48, 3)],
+    "prepare_coffee": CUP + [("ring", 46, 34, 6), ("line", 28, 8, 26, 16), ("line", 36, 8, 34, 16)],
+    "prepare_juice": CUP + [("line", 36, 22, 44, 6), ("line", 24, 32, 40, 32)],
+    "bring_cake": [("line", 12, 50, 52, 50), ("line", 14, 34, 50, 34), ("line", 14, 34, 14, 50),
+                   ("line", 50, 34, 50, 50), ("line", 14, 42, 50, 42), ("line", 32, 22, 32, 34),
+                   ("dot", 32, 18, 3)],
+}
+
+
+def action_icon(shapes):
+    def pixel(x, y):
+        d = 1e9
+        for shape in shapes:
+            if shape[0] == "line":
+                d = min(d, seg(x, y, *shape[1:]) - 3.0)
+            elif shape[0] == "ring":
+                d = min(d, abs(math.hypot(x - shape[1], y - shape[2]) - shape[3]) - 3.0)
+            else:
+                d = min(d, math.hypot(x - shape[1], y - shape[2]) - shape[3])
+        return (255, 255, 255, 255 * coverage(d))
+    return pixel
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     write_png(OUT / "premium.png", 64, 64, gem)
     write_png(OUT / "dollar.png", 64, 64, coin)
     write_png(OUT / "panel.png", 64, 64, panel)
     (OUT / "panel.json").write_text('{"border": [16, 16, 16, 16]}\n')
+    for name, shapes in ACTION_ICONS.items():
+        write_png(OUT / f"action_{name}.png", 64, 64, action_icon(shapes))
     (OUT / "SpriteSet.json").write_text('{"sprites": ["dollar", "premium"]}\n')
 
 

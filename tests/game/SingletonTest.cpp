@@ -27,6 +27,12 @@ class Probe : public CoffeeBaseBehaviour {};
 class Station : public engine::Component, public Interfaces::IOperable {
 public:
     glm::vec3 OperableLookAt() override { return glm::vec3(0.0f); }
+    engine::Transform* GetApproachPosition() override { return nullptr; }
+    float OperableDistance() override { return 0.0f; }
+    float OperableViewLowering() override { return 0.0f; }
+    std::vector<ProductData*> GetAvailableProducts() override { return {}; }
+    void Enter() override {}
+    void Leave() override {}
 };
 }  // namespace
 

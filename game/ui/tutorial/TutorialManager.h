@@ -16,7 +16,10 @@ public:
     // What HasTutorialStepToAccomplish answers.
     bool stepsLeft = false;
 
+    int guiHandHides = 0;
+
     void ShowTutorial() { ++tutorialShown; }
+    void HideGuiHand() { ++guiHandHides; }
     bool HasTutorialStepToAccomplish() const { return stepsLeft; }
     bool ShowInitialInteractionHint(InitialIteractionHint hint, bool shiftLeft) {
         (void)shiftLeft;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace Interfaces {
 
@@ -6,6 +7,8 @@ namespace Interfaces {
 class IDisposable {
 public:
     virtual ~IDisposable() = default;
+    // Removes the object from the world; callback (may be empty) runs when done.
+    virtual void Dispose(std::function<void()> callback) = 0;
 };
 
 }  // namespace Interfaces

@@ -1,12 +1,15 @@
 #pragma once
 #include <string>
 
-#include "world/CoffeeBaseBehaviour.h"
+#include "world/capabilities/GrabbedObject.h"
+#include "world/capabilities/IActable.h"
+#include "world/capabilities/IDisposable.h"
 
 class GeneralProduct;
 
-// A piece of furniture or equipment placed in the store.
-class Furniture : public CoffeeBaseBehaviour {
+// A piece of furniture or equipment placed in the store. Stand-in until furniture is built: it can be held,
+// put down where it is and disposed of.
+class Furniture : public GrabbedObject, public Interfaces::IActable, public Interfaces::IDisposable {
 public:
     // Save slot; -1 = never saved.
     int saveSlotId = -1;
@@ -19,4 +22,10 @@ public:
     std::string UUID;
     // The UUID of the piece it stands on.
     std::string parentUUID;
+
+    // Puts the held piece down where it is.
+    virtual void SetOnPlace();
+    void PerformAction(ActionType type) override;
+    // Destroys the piece; the callback runs at once.
+    void Dispose(std::function<void()> callback) override;
 };

@@ -1,12 +1,13 @@
 #include "world/store/Environment.h"
 
-#include "world/store/Grocella.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Scene.h"
+#include "world/store/Grocella.h"
 
 static const auto reg = engine::RegisterComponent<Environment>("Environment")
                             .Order(-80)
-                            .Field("grocella", &Environment::grocella);
+                            .Field("grocella", &Environment::grocella)
+                            .Field("CardboxSpawner", &Environment::CardboxSpawner);
 
 Grocella* Environment::Store() {
     if (!grocella && scene()) grocella = scene()->FindObjectOfType<Grocella>();

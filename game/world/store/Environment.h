@@ -3,6 +3,9 @@
 #include "core/interfaces/ISavable.h"
 #include "engine/core/Ref.h"
 
+namespace engine {
+class Transform;
+}
 class Grocella;
 
 // Stand-in for the environment until delivery and the store's world are built: holds the store object,
@@ -11,12 +14,18 @@ class Environment : public Singleton<Environment>, public ISavable {
 public:
     // The store object.
     engine::Ref<Grocella> grocella;
+    // Parent of delivered and thrown boxes and objects.
+    engine::Ref<engine::Transform> CardboxSpawner;
     // What AreMoreProductsToCheckout answers.
     bool moreProductsToCheckout = false;
     int saves = 0;
+    // Whether the price tags' colliders are on (they are off while something is held).
+    bool priceCollidersOn = true;
 
     // The store object, found in the scene when not set.
     Grocella* Store();
     bool AreMoreProductsToCheckout() const { return moreProductsToCheckout; }
     void SaveData(bool force) override;
+    // Switches the colliders of every price tag on or off.
+    void TurnPriceColliders(bool flag) { priceCollidersOn = flag; }
 };
