@@ -102,7 +102,13 @@ int RunScreenshot(const AppOptions& options) {
     engine::Time::setTargetFrameRate(60);
     if (!engine::SceneFile::Load(loop.scene(), options.scene)) return 1;
     loop.Run(options.frames > 0 ? options.frames : 1, 1.0f / 60.0f);
+    // The interface is part of what the player sees.
+    offscreen.renderer().overlay = [&loop](int width, int height) {
+        engine::ui::DrawInterface(loop.scene(), {width, height});
+    };
     auto pixels = offscreen.Render(loop.scene(), kWidth, kHeight);
+    offscreen.renderer().overlay = nullptr;
+    engine::ui::ShutdownInterfaceDrawing();
     loop.SetFocus(false);
     return engine::Screenshot::WritePng(options.screenshotPath, kWidth, kHeight, pixels) ? 0 : 1;
 }

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "consent/Runtime/APIs/FacebookConsent.h"
+#include "consent/Runtime/APIs/TenjinConsent.h"
 #include "consent/Zel_Usercentrics_Manager.h"
 #include "core/clock/GameTimeManager.h"
 #include "core/flow/GameManager.h"
@@ -24,6 +26,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/storage/Database.h"
 #include "engine/ui/View.h"
+#include "sdk/StandIns.h"
 #include "ui/MainUIManager.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "world/customers/ClientManager.h"
@@ -67,6 +70,11 @@ public:
         Zel_Usercentrics::Zel_Usercentrics_Manager::InitializedWithError.Clear();
         AdvertisingManager::OnRewardedShown.Clear();
         AdvertisingManager::OnRewardedFailure.Clear();
+        // The stand-in SDKs and the partner adapters keep a run's state in statics as well; the consent
+        // platform answers as in a country without a banner unless a test says otherwise.
+        sdk::ResetStandIns(sdk::ConsentPlatform::Simulation{});
+        Zel_Usercentrics::Runtime::APIs::TenjinConsent::Reset();
+        Zel_Usercentrics::Runtime::APIs::FacebookConsent::Reset();
     }
 
 protected:
@@ -78,8 +86,8 @@ protected:
         std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
     }
 
-    // Creates the managers and the store; withConsent adds the consent stand-in, which settles a frame after
-    // its start. configure runs before any creation callback.
+    // Creates the managers and the store; withConsent adds the consent manager, which settles a few frames
+    // after its start. configure runs before any creation callback.
     void Build(bool withConsent = true, const std::function<void()>& configure = {}) {
         engine::Scene& scene = loop->scene();
         scene.BeginDeferAwake();

@@ -53,7 +53,7 @@ TEST_F(GameTest, GameStartsOnceWhicheverOfConsentAndDataComesFirst) {
     }
 }
 
-TEST_F(GameTest, ConsentStandInSettlesOnALaterFrame) {
+TEST_F(GameTest, ConsentSettlesOnALaterFrame) {
     Build(true);
     loop->Step(1.0f / 60.0f);
     EXPECT_FALSE(game->GDPRCompleted);
