@@ -19,12 +19,19 @@ namespace {
 
 constexpr const char* kMoveStick = "<Gamepad>/rightStick";
 constexpr const char* kLookStick = "<Gamepad>/leftStick";
+const glm::vec3 kStart{0, 0.92f, 0};  // the body stands with its capsule on the floor
 
 // Equipment that looks at a fixed point.
 class FakeStation : public engine::Component, public Interfaces::IOperable {
 public:
     glm::vec3 look{0.0f};
     glm::vec3 OperableLookAt() override { return look; }
+    engine::Transform* GetApproachPosition() override { return nullptr; }
+    float OperableDistance() override { return 0.8f; }
+    float OperableViewLowering() override { return 0.0f; }
+    std::vector<ProductData*> GetAvailableProducts() override { return {}; }
+    void Enter() override {}
+    void Leave() override {}
 };
 
 }  // namespace
@@ -46,7 +53,7 @@ TEST_F(PlayerTest, WalkingSpeedAndHeadRollFollowTheInputLength) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        body->transform().setPosition({0, 0, 0});
+        body->transform().setPosition(kStart);
         const glm::vec3 start = Position();
         float peakRoll = 0;
         for (int i = 0; i < 60; ++i) {
@@ -146,13 +153,13 @@ TEST_F(PlayerTest, ScriptedMoveDurationsAreClamped) {
         float duration;
     };
     const Case cases[] = {
-        {"ten metres", {0, 0, 10}, {0, 1.7f, 20}, 0.75f},
-        {"one centimetre facing the target", {0, 0, 0.01f}, {0, 1.7f, 5}, 0.25f},
-        {"a metre and a half", {0, 0, 1.5f}, {0, 1.7f, 5}, 0.5f},
+        {"ten metres", kStart + glm::vec3(0, 0, 10), {0, 1.7f, 20}, 0.75f},
+        {"one centimetre facing the target", kStart + glm::vec3(0, 0, 0.01f), {0, 1.7f, 5}, 0.25f},
+        {"a metre and a half", kStart + glm::vec3(0, 0, 1.5f), {0, 1.7f, 5}, 0.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        body->transform().setPosition({0, 0, 0});
+        body->transform().setPosition(kStart);
         body->transform().setEulerAngles({0, 0, 0});
         body->MoveToAndLookAt(c.target, c.lookAt);
         float elapsed = 0;
@@ -222,7 +229,7 @@ TEST_F(PlayerTest, HoldingPoseWidensAndPushesTheCapsule) {
         body->PrepareForGrabbed(c.holding);
         EXPECT_FLOAT_EQ(capsule->center.z, c.centreZ);
         EXPECT_FLOAT_EQ(capsule->radius, c.radius);
-        EXPECT_FLOAT_EQ(capsule->center.y, 0.9f);
+        EXPECT_FLOAT_EQ(capsule->center.y, 0.0f);
     }
 }
 
