@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/storage/Database.h"
+#include "engine/platform/storage/StorageJson.h"
 
 using engine::Database;
 
@@ -131,4 +135,102 @@ TEST_F(StorageTest, AtomicWriteReplacesWholeOrNothing) {
     EXPECT_NE(error.find("too large"), std::string::npos);
     EXPECT_EQ(
         std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+namespace {
+// Writes the float as a plain value, a vector and a list, reads the text back and answers what came back.
+struct FloatTrip {
+    float value = 0, vectorY = 0, listItem = 0;
+    bool loaded = false;
+};
+FloatTrip RoundTrip(float value) {
+    Database db;
+    db.SetValue<float>("T", "E", "value", value);
+    Database read;
+    FloatTrip trip;
+    trip.loaded = read.LoadFromText(db.ToText());
+    if (!trip.loaded) return trip;
+    trip.value = read.GetValue<float>("T", "E", "value").value_or(-1.0f);
+    // The record fields' forms: a vector and a list, through their text.
+    nlohmann::json vector, list;
+    engine::storage::Put(vector, glm::vec3(0.0f, value, 0.0f));
+    engine::storage::Put(list, std::vector<float>{value});
+    glm::vec3 vectorRead(-1.0f);
+    std::vector<float> listRead;
+    std::string error;
+    trip.loaded = engine::storage::Take(nlohmann::json::parse(vector.dump()), vectorRead, error) &&
+                  engine::storage::Take(nlohmann::json::parse(list.dump()), listRead, error) &&
+                  listRead.size() == 1;
+    trip.vectorY = vectorRead.y;
+    trip.listItem = listRead.empty() ? -1.0f : listRead.front();
+    return trip;
+}
+bool SameBits(float a, float b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+TEST_F(StorageTest, EveryFiniteFloatReadsBackEqual) {
+    const float edges[] = {std::numeric_limits<float>::max(),
+                           -std::numeric_limits<float>::max(),
+                           std::nextafter(std::numeric_limits<float>::max(), 0.0f),
+                           std::numeric_limits<float>::min(),
+                           std::numeric_limits<float>::denorm_min(),
+                           -std::numeric_limits<float>::denorm_min(),
+                           -0.0f,
+                           0.0f,
+                           1.0f / 3.0f,
+                           2.99f,
+                           16777217.0f,
+                           3.4028235e38f,
+                           1e-38f};
+    for (const float value : edges) {
+        const FloatTrip trip = RoundTrip(value);
+        ASSERT_TRUE(trip.loaded) << value;
+        EXPECT_TRUE(SameBits(trip.value, value)) << value << " read back as " << trip.value;
+        EXPECT_TRUE(SameBits(trip.vectorY, value)) << value << " in a vector read back as " << trip.vectorY;
+        EXPECT_TRUE(SameBits(trip.listItem, value)) << value << " in a list read back as " << trip.listItem;
+    }
+    // A spread of bit patterns over every exponent.
+    uint32_t bits = 0x9E3779B9u;
+    int checked = 0;
+    for (int i = 0; i < 20000; ++i) {
+        bits = bits * 1664525u + 1013904223u;
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value)) continue;
+        const FloatTrip trip = RoundTrip(value);
+        ASSERT_TRUE(trip.loaded) << value;
+        ASSERT_TRUE(SameBits(trip.value, value)) << value << " read back as " << trip.value;
+        ++checked;
+    }
+    EXPECT_GT(checked, 19000);
+    // Beyond what rounds to the largest float the reader still refuses.
+    Database read;
+    EXPECT_FALSE(read.LoadFromText(
+        R"({"format":"grocella-storage","version":1,"tables":{"T":{"E":{"v":{"type":"float","value":3.41e38}}}}})"));
+}
+
+TEST_F(StorageTest, NonFiniteFloatsAreLoggedAndKeepThePreviousValue) {
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity()};
+    for (const float value : bad) {
+        Database db;
+        db.SetValue<float>("T", "E", "dollars", 12.5f);
+        engine::LogCapture capture;
+        db.SetValue<float>("T", "E", "dollars", value);
+        EXPECT_EQ(db.GetValue<float>("T", "E", "dollars"), 12.5f);
+        EXPECT_EQ(capture.Count(engine::LogLevel::Error, "T/E/dollars"), 1) << value;
+
+        // A value set behind the database's back: logged at the write, the file still reads.
+        db.Get<engine::FloatValue>("T", "E", "dollars")->value = value;
+        const std::string text = db.ToText();
+        EXPECT_GE(capture.Count(engine::LogLevel::Error, "not finite"), 1);
+        Database read;
+        ASSERT_TRUE(read.LoadFromText(text)) << read.lastError();
+    }
+    // Inside an array the element keeps what the node held before.
+    nlohmann::json node = nlohmann::json::array({1.5, 2.5, 3.5});
+    engine::storage::Put(node, glm::vec3(4.0f, std::numeric_limits<float>::quiet_NaN(), 6.0f));
+    EXPECT_EQ(node, nlohmann::json::array({4.0, 2.5, 6.0}));
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/platform/Resources.h"
 #include "tests/save/SaveFixture.h"
 
@@ -197,4 +199,42 @@ TEST_F(SaveTest, OversizedSlotFileIsRejectedWithoutReadingIt) {
     EXPECT_FLOAT_EQ(saver->GetDollars(), 33);
     EXPECT_EQ(log.Count(LogLevel::Error, "too large"), 1);
     EXPECT_EQ(std::filesystem::file_size(Slot(0)), 100u << 20);
+}
+
+TEST_F(SaveTest, TheLargestFloatsAreSavedAndTheSlotLoadsBack) {
+    saver->LoadData(false);
+    const float largest = std::numeric_limits<float>::max();
+    saver->SetDayTime(largest);
+    saver->SetRotationSensitivity(-largest);
+    saver->IncreaseDollars(largest);  // writes slot 1
+    ASSERT_EQ(DataSaver::GetLastSaveIndex(), 1);
+
+    loop = std::make_unique<engine::Loop>();
+    saver = loop->scene().CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+    LogCapture log;
+    saver->LoadData(false);
+    EXPECT_EQ(log.Count(LogLevel::Error, "rejected"), 0);
+    EXPECT_EQ(saver->GetDayTime(), largest);
+    EXPECT_EQ(saver->GetDollars(), largest);
+    EXPECT_EQ(saver->GetRotationSensitivity(), -largest);
+}
+
+TEST_F(SaveTest, NonFiniteValuesAreRefusedAndThePreviousOnesKept) {
+    saver->LoadData(false);
+    saver->SetDayTime(120.0f);
+    saver->SetRotationSensitivity(0.5f);
+    saver->SetProductPrice(7, 2.5f);
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()};
+    for (const float value : bad) {
+        LogCapture log;
+        saver->SetDayTime(value);
+        saver->SetRotationSensitivity(value);
+        saver->SetProductPrice(7, value);
+        saver->IncreaseDollars(value);
+        EXPECT_EQ(log.Count(LogLevel::Error), 4) << value;
+        EXPECT_EQ(saver->GetDayTime(), 120.0f);
+        EXPECT_EQ(saver->GetRotationSensitivity(), 0.5f);
+        EXPECT_EQ(saver->GetProductPrice(7), 2.5f);
+        EXPECT_EQ(saver->GetDollars(), NewGame::kDollars);
+    }
 }

@@ -1,8 +1,12 @@
 #include <memory>
 #include <vector>
 
+#include "core/catalogue/FurnitureData.h"
+#include "core/catalogue/ProductData.h"
+#include "core/products/ProductManager.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/storage/StorageTypes.h"
+#include "world/furniture/FurnitureManager.h"
 #include "tests/save/SaveFixture.h"
 
 using engine::LogCapture;
@@ -358,4 +362,27 @@ TEST(SaveFuzzSeed, StoreSeedLoadsWithEveryRecordType) {
     ASSERT_TRUE(db.LoadFromText(*text)) << db.lastError();
     EXPECT_TRUE(db.Get<CartEntry>("Orders", "OrdersList", "Order_0"));
     EXPECT_TRUE(db.Get<ShelfRecord>("Shelves", "Shelves", "Shelf_0"));
+}
+
+TEST_F(SaveRecordsTest, LoadedOrderLinesAreLinkedToTheirCatalogueItemsAgain) {
+    engine::GameObject* managers = loop->scene().CreateGameObject("Managers");
+    auto* products = managers->AddComponent<ProductManager>();
+    auto* furniture = managers->AddComponent<FurnitureManager>();
+    ASSERT_FALSE(furniture->furniture.empty());
+    ASSERT_FALSE(furniture->equipment.empty());
+    ProductData* product = products->GetAllProducts().front();
+    FurnitureData* piece = furniture->furniture.front();
+    GeneralProduct* machine = furniture->equipment.front();
+    saver->SaveOrders({std::make_shared<CartEntry>(product, 2), std::make_shared<CartEntry>(piece, 1),
+                       std::make_shared<CartEntry>(machine, 3),
+                       std::make_shared<CartEntry>(ProductType::StoreProduct, 987654, 1, 10),
+                       std::make_shared<CartEntry>(ProductType::Furniture, 987654, 1, 10)},
+                      true);
+    // As at the next start: the lines are read back from the file.
+    saver->Data().LoadFromText(ReadFile(Slot(DataSaver::GetLastSaveIndex())));
+    const auto orders = saver->LoadOrders();
+    ASSERT_EQ(orders.size(), 5u);
+    const GeneralProduct* expected[] = {product, piece, machine, nullptr, nullptr};
+    for (size_t i = 0; i < orders.size(); ++i) EXPECT_EQ(orders[i]->product, expected[i]) << i;
+    EXPECT_FLOAT_EQ(orders[0]->GetPrice(), product->GetBoxPrice() * 2);
 }

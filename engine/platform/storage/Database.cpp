@@ -114,6 +114,11 @@ void Database::ReportReplaced(const std::string& table, const std::string& entry
     Log::Warning("Storage: " + table + "/" + entry + "/" + key + " held another type; replaced by a default");
 }
 
+void Database::ReportNotFinite(const std::string& table, const std::string& entry, const std::string& key) {
+    Log::Error("Storage: " + table + "/" + entry + "/" + key +
+               " refused a number that is not finite; the previous value is kept");
+}
+
 bool Database::Fail(std::string reason) {
     loadError_ = true;
     lastError_ = std::move(reason);

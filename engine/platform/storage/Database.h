@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <map>
@@ -6,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/platform/storage/StorageBox.h"
 #include "engine/platform/storage/StorageValue.h"
@@ -62,9 +64,16 @@ public:
         if (!box) return std::nullopt;
         return box->value;
     }
-    // Changes the stored box in place, or adds a new one when there is none of that type.
+    // Changes the stored box in place, or adds a new one when there is none of that type. A float that is not
+    // finite is refused (logged): the stored value stays as it was.
     template <class T>
     void SetValue(const std::string& table, const std::string& entry, const std::string& key, T value) {
+        if constexpr (std::is_floating_point_v<T>) {
+            if (!std::isfinite(value)) {
+                ReportNotFinite(table, entry, key);
+                return;
+            }
+        }
         if (const auto box = Get<StorageBox<T>>(table, entry, key)) {
             box->value = std::move(value);
         } else {
@@ -99,6 +108,7 @@ public:
 
 private:
     static void ReportReplaced(const std::string& table, const std::string& entry, const std::string& key);
+    static void ReportNotFinite(const std::string& table, const std::string& entry, const std::string& key);
     bool Fail(std::string reason);
 
     std::map<std::string, Table> tables_;

@@ -3,17 +3,32 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "engine/core/Log.h"
 
 namespace engine::storage {
 namespace {
 // The double that prints as the float's shortest text, so files hold "2.99" rather than 2.990000009536743.
+// That double may lie just outside the float range ("3.4028235e+38" for the largest float): the reader rounds
+// it back (see Take).
 double Widen(float value) {
-    if (!std::isfinite(value)) return 0.0;
     char buffer[32];
     const auto printed = std::to_chars(buffer, buffer + sizeof(buffer), value);
     double wide = value;
     std::from_chars(buffer, printed.ptr, wide);
     return wide;
+}
+
+// An array of floats; an element that is not finite keeps the element the node held before (see Put).
+void PutFloats(json& node, const float* values, size_t count) {
+    json previous = node.is_array() && node.size() == count ? std::move(node) : json();
+    node = json::array();
+    for (size_t i = 0; i < count; ++i) {
+        json element = previous.is_array() ? std::move(previous[i]) : json();
+        Put(element, values[i]);
+        node.push_back(std::move(element));
+    }
 }
 
 bool TakeFloats(const json& node, float* out, size_t count, std::string& error) {
@@ -31,8 +46,17 @@ bool TakeFloats(const json& node, float* out, size_t count, std::string& error) 
 void Put(json& node, int value) {
     node = value;
 }
+// A non-finite number has no JSON form: it is never written as some other number in silence. The node keeps
+// what it held; a node that held nothing gets 0, so the file stays readable. Either way the error is logged.
 void Put(json& node, float value) {
-    node = Widen(value);
+    if (std::isfinite(value)) {
+        node = Widen(value);
+        return;
+    }
+    const bool kept = node.is_number();
+    Log::Error(std::string("Storage: a number that is not finite was not stored; ") +
+               (kept ? "the previous value is kept" : "0 is written in its place"));
+    if (!kept) node = 0.0;
 }
 void Put(json& node, bool value) {
     node = value;
@@ -41,17 +65,18 @@ void Put(json& node, const std::string& value) {
     node = value;
 }
 void Put(json& node, const glm::vec3& value) {
-    node = json::array({Widen(value.x), Widen(value.y), Widen(value.z)});
+    PutFloats(node, &value.x, 3);
 }
 void Put(json& node, const glm::quat& value) {
-    node = json::array({Widen(value.x), Widen(value.y), Widen(value.z), Widen(value.w)});
+    // x, y, z, w in that order, whatever the memory layout.
+    const float parts[4] = {value.x, value.y, value.z, value.w};
+    PutFloats(node, parts, 4);
 }
 void Put(json& node, const std::vector<int>& value) {
     node = value;
 }
 void Put(json& node, const std::vector<float>& value) {
-    node = json::array();
-    for (float item : value) node.push_back(Widen(item));
+    PutFloats(node, value.data(), value.size());
 }
 void Put(json& node, const std::map<std::string, std::string>& value) {
     node = value;
@@ -85,11 +110,16 @@ bool Take(const json& node, float& value, std::string& error) {
         return false;
     }
     const double number = node.get<double>();
-    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) {
+    // Every double that rounds to a finite float is one: below the midpoint between the largest float and the
+    // next power of two. Beyond the largest float itself it can only be that float (the cast would overflow).
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    const double roundsToInfinity = kLargest + std::ldexp(1.0, std::numeric_limits<float>::max_exponent - 25);
+    if (!std::isfinite(number) || std::fabs(number) >= roundsToInfinity) {
         error = "number out of range";
         return false;
     }
-    value = static_cast<float>(number);
+    value = std::fabs(number) > kLargest ? std::copysign(std::numeric_limits<float>::max(), number)
+                                         : static_cast<float>(number);
     return true;
 }
 

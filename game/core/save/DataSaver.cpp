@@ -1,6 +1,7 @@
 #include "core/save/DataSaver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <system_error>
 
@@ -12,8 +13,8 @@
 #include "engine/platform/Numbers.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Resources.h"
-#include "world/store/Environment.h"
 #include "world/orders/OrdersManager.h"
+#include "world/store/Environment.h"
 
 using namespace SaveKeys;
 using engine::Log;
@@ -218,6 +219,13 @@ void DataSaver::TimedSave() {
 
 // ---- Player values ----
 
+bool DataSaver::Finite(float value, const char* what) {
+    if (std::isfinite(value)) return true;
+    Log::Error(
+        Tag(std::string("A value of ") + what + " that is not finite was refused; the stored one is kept"));
+    return false;
+}
+
 template <class T>
 T DataSaver::PlayerValue(const char* key) {
     if (const auto value = data.GetValue<T>(PlayerTable, PlayerEntry, key)) return *value;
@@ -239,11 +247,13 @@ float DataSaver::GetDollars() {
 }
 
 void DataSaver::IncreaseDollars(float add) {
+    if (!Finite(add, Dollars)) return;
     SetPlayerValue(Dollars, std::max(0.0f, GetDollars() + add));
     SaveData();
 }
 
 void DataSaver::DecreaseDollars(float min) {
+    if (!Finite(min, Dollars)) return;
     const float left = GetDollars() - min;
     SetPlayerValue(Dollars, left <= 0.0f ? 0.0f : left);
     SaveData();
@@ -286,6 +296,7 @@ float DataSaver::GetProductPrice(int productId) {
 }
 
 void DataSaver::SetProductPrice(int productID, float val) {
+    if (!Finite(val, ProductPrices)) return;
     const auto prices = data.GetOrAdd<engine::TextMapValue>(PlayerTable, PlayerEntry, ProductPrices);
     prices->value[std::to_string(productID)] = engine::Invariant::Format(val);
     SaveData();
@@ -439,6 +450,7 @@ void DataSaver::SetLowerResolution(bool flag) {
     Settings()->LowerResolution = flag;
 }
 void DataSaver::SetRotationSensitivity(float val) {
+    if (!Finite(val, "RotationSensitivity")) return;
     Settings()->RotationSensitivity = val;
 }
 
@@ -512,8 +524,10 @@ std::vector<std::shared_ptr<CartEntry>> DataSaver::LoadOrders() {
     std::vector<std::shared_ptr<CartEntry>> orders;
     const int count = CountOf(OrdersTable, OrdersEntry, CurrentOrders);
     for (int i = 0; i < count; ++i) {
-        if (auto order = data.Get<CartEntry>(OrdersTable, OrdersList, OrderPrefix + std::to_string(i)))
+        if (auto order = data.Get<CartEntry>(OrdersTable, OrdersList, OrderPrefix + std::to_string(i))) {
+            order->SetProduct();
             orders.push_back(std::move(order));
+        }
     }
     return orders;
 }

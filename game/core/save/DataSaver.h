@@ -137,7 +137,7 @@ public:
     std::vector<std::shared_ptr<CardboxRecord>> LoadCardboxes();
 
     void SaveOrders(const std::vector<std::shared_ptr<CartEntry>>& cards, bool force);
-    // The stored order lines; the caller links each to its catalogue entry.
+    // The stored order lines, each linked again to its catalogue entry.
     std::vector<std::shared_ptr<CartEntry>> LoadOrders();
 
     void SaveActiveStoreServices(const std::vector<std::shared_ptr<ActiveStoreServiceRecord>>& services,
@@ -185,6 +185,8 @@ private:
     template <class T>
     void SetPlayerValue(const char* key, T value);
     std::shared_ptr<SettingsRecord> Settings();
+    // False (logged) for a value that is not finite: the caller then keeps what is stored.
+    static bool Finite(float value, const char* what);
     // Count value of a list; 0 when absent.
     int CountOf(const std::string& table, const std::string& entry, const std::string& key) const;
 

@@ -1,5 +1,6 @@
 #include "world/furniture/FurnitureManager.h"
 
+#include "core/catalogue/FurnitureData.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "engine/core/ComponentType.h"
 
@@ -12,4 +13,14 @@ void FurnitureManager::Awake() {
     if (equipment.empty()) {
         for (EquipmentData* item : catalogue.Equipment()) equipment.push_back(item);
     }
+}
+
+GeneralProduct* FurnitureManager::GetFurnitureDataById(int id) const {
+    for (FurnitureData* entry : furniture) {
+        if (entry && entry->productId == id) return entry;
+    }
+    for (GeneralProduct* entry : equipment) {
+        if (entry && entry->productId == id) return entry;
+    }
+    return nullptr;
 }

@@ -15,4 +15,6 @@ public:
     std::vector<GeneralProduct*> equipment;
 
     void Awake() override;
+    // The first furniture or equipment entry with the catalogue id; none when there is none.
+    GeneralProduct* GetFurnitureDataById(int id) const;
 };

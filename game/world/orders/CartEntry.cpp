@@ -1,8 +1,10 @@
 #include "world/orders/CartEntry.h"
 
-#include "core/catalogue/ProductData.h"
 #include "core/save/SaveJson.h"
 #include "engine/platform/storage/StorageTypes.h"
+
+// The stored form of an order line. Its link to the catalogue is in CartEntryProduct.cpp, so that the storage
+// and its fuzz target need no catalogue.
 
 using engine::storage::ReadField;
 using engine::storage::WriteField;
@@ -24,14 +26,4 @@ bool CartEntry::Read(const nlohmann::json& body, std::string& error) {
            ReadField(body, "productId", productId, error) &&
            ReadField(body, "remainingOrderTime", remainingOrderTime, error) &&
            ReadField(body, "amount", amount, error);
-}
-
-CartEntry::CartEntry(GeneralProduct* p, int am)
-    : productType(dynamic_cast<ProductData*>(p) ? ProductType::StoreProduct : ProductType::Furniture),
-      productId(p ? p->productId : 0),
-      amount(am),
-      product(p) {}
-
-float CartEntry::GetPrice() const {
-    return product ? product->GetBoxPrice() * static_cast<float>(amount) : 0.0f;
 }

@@ -17,6 +17,9 @@ public:
     // Price of the line: the item's box price times the boxes; 0 without an item.
     float GetPrice() const;
     void Increase(int am) { amount += am; }
+    // Links the line to its catalogue item again after loading: the furniture catalogue for furniture, else
+    // the product catalogue; none when the id is unknown.
+    void SetProduct();
 
     void Write(nlohmann::json& body) const override;
     bool Read(const nlohmann::json& body, std::string& error) override;
