@@ -5,6 +5,8 @@ premium.png  the premium currency gem (inline sprite index 1 of SpriteSet.json)
 dollar.png   a coin for the dollar counter (index 0)
 panel.png    a rounded white panel for sliced buttons and windows (16-pixel border)
 action_*.png the white glyph of each action button (tinted by the button), one per action asset
+ring.png     a white ring for the long-press progress (drawn as a radial fill)
+cta_dirty_floor.png  the call-to-action icon of the dirty floor: a puddle with a drop above it
 Run: python3 tools/make_ui_sprites.py
 """
 import math
@@ -177,11 +179,38 @@ def action_icon(shapes):
     return pixel
 
 
+def ring(x, y, size=128, thickness=16):
+    r = math.hypot(x - size / 2, y - size / 2)
+    outer = size / 2 - 2
+    d = max(r - outer, (outer - thickness) - r)
+    return (255, 255, 255, 255 * coverage(d))
+
+
+def dirty_floor(x, y, size=64):
+    # A flat brown puddle at the bottom and a falling drop above it, on a light disc.
+    cx = cy = size / 2
+    a = coverage(math.hypot(x - cx, y - cy) - size * 0.47)
+    if a <= 0:
+        return (0, 0, 0, 0)
+    colour = (245, 235, 215)
+    puddle = ((x - cx) / (size * 0.36)) ** 2 + ((y - size * 0.72) / (size * 0.11)) ** 2
+    if puddle <= 1.0:
+        colour = (120, 82, 48)
+    # The drop: a circle with a point on top.
+    dx, dy = x - cx, y - size * 0.42
+    drop = math.hypot(dx, dy) <= size * 0.12 or (dy < 0 and dy > -size * 0.24 and abs(dx) < size * 0.12 * (1 + dy / (size * 0.24)))
+    if drop:
+        colour = (150, 105, 60)
+    return (*colour, 255 * a)
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     write_png(OUT / "premium.png", 64, 64, gem)
     write_png(OUT / "dollar.png", 64, 64, coin)
     write_png(OUT / "panel.png", 64, 64, panel)
+    write_png(OUT / "ring.png", 128, 128, ring)
+    write_png(OUT / "cta_dirty_floor.png", 64, 64, dirty_floor)
     (OUT / "panel.json").write_text('{"border": [16, 16, 16, 16]}\n')
     for name, shapes in ACTION_ICONS.items():
         write_png(OUT / f"action_{name}.png", 64, 64, action_icon(shapes))

@@ -13,6 +13,7 @@ namespace engine::ui {
 namespace {
 const auto reg = RegisterComponent<Image>("Image")
                      .Base<Graphic>()
+                     .Field("sprite", &Image::sprite)
                      .Field("type", &Image::type)
                      .Field("fillMethod", &Image::fillMethod)
                      .Field("fillAmount", &Image::fillAmount)

@@ -17,6 +17,15 @@ std::map<std::string, SpritePtr>& Sprites() {
 }
 }  // namespace
 
+void to_json(nlohmann::json& out, const SpritePtr& sprite) {
+    out = sprite ? nlohmann::json(sprite->name) : nlohmann::json();
+}
+
+void from_json(const nlohmann::json& in, SpritePtr& sprite) {
+    sprite = in.is_string() && !in.get<std::string>().empty() ? SpriteLibrary::Get(in.get<std::string>())
+                                                              : nullptr;
+}
+
 SpritePtr SpriteLibrary::Get(const std::string& name) {
     auto& sprites = Sprites();
     if (auto it = sprites.find(name); it != sprites.end()) return it->second;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine::ui {
 
@@ -22,6 +23,10 @@ struct Sprite {
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;
+
+// A sprite field in scene files is the sprite's name (null for none); reading one loads it from the library.
+void to_json(nlohmann::json& out, const SpritePtr& sprite);
+void from_json(const nlohmann::json& in, SpritePtr& sprite);
 
 // The interface's pictures by name, loaded once from "ui/sprites/<name>.png" (optional "<name>.json" with a
 // "border" array).

@@ -8,9 +8,15 @@
 
 namespace engine::ui {
 
+// Gives the registration the text member.
+struct TextFields {
+    static std::string Text::*Value() { return &Text::text_; }
+};
+
 namespace {
 const auto reg = RegisterComponent<Text>("Text")
                      .Base<Graphic>()
+                     .Field("text", TextFields::Value())
                      .Field("fontSize", &Text::fontSize)
                      .Field("alignment", &Text::alignment)
                      .Field("richText", &Text::richText)
@@ -22,6 +28,34 @@ const FontSource* currentFont = nullptr;
 bool IsWide(char32_t cp) {
     return (cp >= 0x1100 && cp <= 0x11FF) || (cp >= 0x2E80 && cp <= 0xA4CF) ||
            (cp >= 0xAC00 && cp <= 0xD7A3) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFF60);
+}
+
+bool IsDigit(const TextElement& e) {
+    return e.kind == TextElement::Kind::Character && e.codePoint >= U'0' && e.codePoint <= U'9';
+}
+bool IsNumberSeparator(const TextElement& e) {
+    return e.kind == TextElement::Kind::Character &&
+           (e.codePoint == U'.' || e.codePoint == U',' || e.codePoint == U':');
+}
+
+// Turns a right-to-left line into display order: every element reversed, then each number (digits with the
+// separators between them) put back in reading order.
+void ToDisplayOrder(std::vector<PlacedElement>& line) {
+    std::reverse(line.begin(), line.end());
+    size_t i = 0;
+    while (i < line.size()) {
+        if (!IsDigit(line[i].element)) {
+            ++i;
+            continue;
+        }
+        size_t end = i + 1;
+        while (end < line.size() &&
+               (IsDigit(line[end].element) || (IsNumberSeparator(line[end].element) &&
+                                               end + 1 < line.size() && IsDigit(line[end + 1].element))))
+            ++end;
+        std::reverse(line.begin() + static_cast<long>(i), line.begin() + static_cast<long>(end));
+        i = end;
+    }
 }
 
 // A line may break after a blank or around a wide (CJK) character.
@@ -97,7 +131,7 @@ TextLayout Text::LayoutIn(float maxWidth) const {
             widths[li] -= line.back().advance;
             line.pop_back();
         }
-        if (isRightToLeftText) std::reverse(line.begin(), line.end());
+        if (isRightToLeftText) ToDisplayOrder(line);
         float x = 0;
         for (auto& p : line) {
             p.position = {x, li * lineHeight};

@@ -28,7 +28,8 @@ struct TextLayout {
 };
 
 // A text label: size, colour, alignment, rich text, word wrapping and a right-to-left flag that lays out each
-// line from the right (code point order reversed on display).
+// line from the right (code point order reversed on display, runs of digits kept in reading order so that
+// numbers read the same in both directions).
 class Text : public Graphic {
 public:
     float fontSize = 36;
@@ -52,6 +53,7 @@ public:
     static const FontSource* fontSource();
 
 private:
+    friend struct TextFields;
     TextLayout LayoutIn(float maxWidth) const;
     std::string text_;
 };

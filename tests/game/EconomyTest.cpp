@@ -60,7 +60,7 @@ TEST_F(EconomyTest, StoreLevelAndProgressInsideAndPastTheTable) {
         Start({10, 25, 45}, c.level, c.checkouts);
         EXPECT_EQ(StoredInt(saver, "StoreLevel"), c.storedAfter);
         EXPECT_EQ(levelView->lastLevel(), c.shown);
-        EXPECT_NEAR(levelView->progress(), c.progress, 1e-5f);
+        EXPECT_NEAR(levelView->shownProgress(), c.progress, 1e-5f);
     }
 }
 
@@ -70,10 +70,10 @@ TEST_F(EconomyTest, ACheckoutThatReachesTheThresholdShowsTheNewLevelLater) {
     EXPECT_EQ(StoredInt(saver, "Checkouts"), 10);
     EXPECT_EQ(StoredInt(saver, "StoreLevel"), 1);
     EXPECT_EQ(levelView->lastLevel(), 1);
-    EXPECT_FLOAT_EQ(levelView->progress(), 1.0f);
+    EXPECT_FLOAT_EQ(levelView->shownProgress(), 1.0f);
     Frames(20);
     EXPECT_EQ(levelView->lastLevel(), 2);
-    EXPECT_FLOAT_EQ(levelView->progress(), 0.0f);
+    EXPECT_FLOAT_EQ(levelView->shownProgress(), 0.0f);
     // The interstitial is asked for a quarter second after the checkout.
     EXPECT_EQ(Count(ads->calls, "TryShowInterstitial 10"), 1);
 }
@@ -108,8 +108,8 @@ TEST_F(EconomyTest, BrokenLevelTablesStayInBounds) {
         SetUp();
         Start(c.table, c.level, c.checkouts);
         EXPECT_EQ(StoredInt(saver, "StoreLevel"), c.storedAfter);
-        EXPECT_GE(levelView->progress(), 0.0f);
-        EXPECT_LE(levelView->progress(), 1.0f);
+        EXPECT_GE(levelView->shownProgress(), 0.0f);
+        EXPECT_LE(levelView->shownProgress(), 1.0f);
     }
 }
 

@@ -146,6 +146,7 @@ protected:
         controls = screen("ControlsTutorial")->AddComponent<ControlsTutorialScreen>();
         ui->ControlsTutorialScreen = controls;
         messages = screen("Messages")->AddComponent<MessageScreen>();
+        messages->InteractionHint = scene.CreateGameObject("Line", &messages->transform());
         ui->BottomMessageScreen = messages;
         levelView = screen("Level")->AddComponent<StoreLevelView>();
         ui->StoreLevel = levelView;

@@ -64,6 +64,31 @@ std::set<std::string> KeysReadInCode() {
     }
     return keys;
 }
+
+// Keys named in the assets: captions of localized texts in scenes and templates, and the texts of the
+// call-to-action notices.
+std::set<std::string> KeysNamedInAssets() {
+    std::set<std::string> keys;
+    const fs::path assets(GROCELLA_ASSETS_DIR);
+    for (const char* folder : {"scenes", "prefabs"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(assets / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream file(entry.path());
+            auto json = nlohmann::json::parse(file, nullptr, false);
+            if (!json.is_object() || !json.contains("objects")) continue;
+            for (const auto& object : json["objects"])
+                for (const auto& component : object.value("components", nlohmann::json::array()))
+                    if (component.value("type", "") == "LocalizedText")
+                        keys.insert(component["fields"].value("key", ""));
+        }
+    }
+    std::ifstream cta(assets / "data" / "CTAMessages.json");
+    auto messages = nlohmann::json::parse(cta, nullptr, false);
+    if (messages.is_object())
+        for (const auto& message : messages.value("messages", nlohmann::json::array()))
+            keys.insert(message.value("MessageKey", ""));
+    return keys;
+}
 }  // namespace
 
 TEST(StringTable, EveryKeyTheGameReadsHasEnglishText) {
@@ -78,6 +103,9 @@ TEST(StringTable, EveryKeyTheGameReadsHasEnglishText) {
     for (int day = 1; day <= 7; ++day) keys.insert("DAY_" + std::to_string(day));
     for (int i = 1; i <= 2; ++i) keys.insert("HINT_IMPATIENCE_" + std::to_string(i));
     keys.insert("SETTINGS_LANGUAGE");  // the language picker's caption
+    const std::set<std::string> inAssets = KeysNamedInAssets();
+    EXPECT_TRUE(inAssets.count("UI_END_DAY") && inAssets.count("UI_CTA_DIRTY_FLOOR"));
+    keys.insert(inAssets.begin(), inAssets.end());
     EXPECT_TRUE(keys.count("PRODUCT_CROSSAINT") && keys.count("STORAGE_JUICE_SQUEEZER"));
     for (const auto& key : keys) {
         auto it = english.find(key);

@@ -31,6 +31,9 @@ struct Hub {
         hub->DayEndScreen = Screen<DayEndScreen>("DayEnd");
         hub->SettingsScreen = Screen<SettingsScreen>("Settings");
         hub->BottomMessageScreen = Screen<MessageScreen>("Bottom");
+        auto* line = ui.Element("Line", {0, 0}, {10, 10}, hub->BottomMessageScreen->gameObject());
+        line->SetActive(false);
+        hub->BottomMessageScreen->InteractionHint = line;
         hub->TutorialScreen = Screen<TutorialMessageScreen>("Tutorial");
         hub->DeliveryScreen = Screen<NextDeliveryScreen>("Delivery");
         hub->TerminalScreen = Screen<TerminalScreen>("Terminal");
@@ -103,7 +106,7 @@ TEST(MainUIManager, GatedOverlaysAndForwarders) {
     hub->StartLongClick();
     EXPECT_TRUE(hub->HoldControl->IsVisible());
     hub->UpdateLongClick(0.5f);
-    EXPECT_FLOAT_EQ(hub->HoldControl->progress(), 0.5f);
+    EXPECT_FLOAT_EQ(hub->HoldControl->shownProgress(), 0.5f);
     hub->EndLongClick();
     EXPECT_FALSE(hub->HoldControl->IsVisible());
 

@@ -1,11 +1,19 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Text.h"
 
-// The dollars and premium counters of the HUD.
+// The dollars and premium counters of the HUD (each has its currency icon beside it in the scene).
 class CurrencyCounters : public engine::Component {
 public:
-    void UpdateDollars(float val) { dollars_ = val; }
-    void UpdatePremium(int val) { premium_ = val; }
+    engine::Ref<engine::ui::Text> Dollars;
+    engine::Ref<engine::ui::Text> PremiumCurrency;
+
+    // Dollars in the "0.00" form, without a currency sign.
+    void UpdateDollars(float v);
+    // Premium currency as a plain integer.
+    void UpdatePremium(int v);
+    // The values last shown.
     float dollars() const { return dollars_; }
     int premium() const { return premium_; }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "ui/hud/ProgressBar.h"
 
 namespace engine {
 class GameObject;
@@ -10,14 +11,17 @@ class GameObject;
 class HoldControl : public engine::Component {
 public:
     engine::Ref<engine::GameObject> ring;  // the ring's object; this object when not set
+    engine::Ref<ProgressBar> progress;
 
+    // Shows the ring at 0.
     void StartHold();
-    void UpdateVal(float val) { progress_ = val; }
+    void UpdateVal(float val);
     void EndHold();
     bool IsVisible() const;
-    float progress() const { return progress_; }
+    // The progress last given.
+    float shownProgress() const { return value_; }
 
 private:
     engine::GameObject* Ring() const;
-    float progress_ = 0;
+    float value_ = 0;
 };

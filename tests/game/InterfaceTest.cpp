@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+
+#include "GameFixture.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+// The start scene on a data folder of its own (a new game, or a returning player), at a window size.
+class InterfaceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("grocella-interface-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        DataFolder::Set(folder);
+        GameTest::ClearStaticEvents();
+        previousScreen = ui::Canvas::ScreenSize();
+    }
+    void TearDown() override {
+        loop.reset();
+        ui::Canvas::SetScreenSize(previousScreen);
+        GameTest::ClearStaticEvents();
+        DataFolder::Set({});
+        std::filesystem::remove_all(folder);
+    }
+
+    void Start(glm::vec2 screen, bool returning) {
+        ui::Canvas::SetScreenSize(screen);
+        if (returning) {
+            Database db;
+            NewGame::Fill(db);
+            db.SetValue<int>("PlayerData", "Player", "GameRuns", 1);
+            std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
+        }
+        loop = std::make_unique<Loop>();
+        ASSERT_TRUE(SceneFile::Load(loop->scene(), "scenes/Store.json"));
+        Frames(30);
+        hub = GameManager::Instance ? GameManager::Instance->MainUIManager() : nullptr;
+        ASSERT_NE(hub, nullptr);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) loop->Step(1.0f / 60.0f);
+    }
+    GameObject* Find(const std::string& name) {
+        for (ui::RectTransform* r : loop->scene().FindObjectsOfType<ui::RectTransform>(true))
+            if (r->gameObject()->name() == name) return r->gameObject();
+        ADD_FAILURE() << "no " << name;
+        return nullptr;
+    }
+    ui::Rect ScreenRect(const std::string& name) {
+        return Find(name)->GetComponent<ui::RectTransform>()->ScreenRect();
+    }
+    // A tap at the middle of the object, held for a few frames, then the frames of the button's animation.
+    void Tap(GameObject* target) {
+        const glm::vec2 at = target->GetComponent<ui::RectTransform>()->ScreenRect().center();
+        auto& events = loop->scene().System<ui::EventSystem>();
+        for (int i = 0; i < 3; ++i) {
+            events.SetPointer(0, at, true);
+            Frames(1);
+        }
+        events.SetPointer(0, at, false);
+        Frames(12);
+    }
+
+    std::filesystem::path folder;
+    glm::vec2 previousScreen{0, 0};
+    std::unique_ptr<Loop> loop;
+    MainUIManager* hub = nullptr;
+};
+
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+    return a.min().x < b.max().x && b.min().x < a.max().x && a.min().y < b.max().y && b.min().y < a.max().y;
+}
+}  // namespace
+
+// At both window sizes every HUD widget lies inside the window, clear of the others, of the joystick corner
+// and of the aim in the middle, and every text is at least 20 pixels high.
+TEST_F(InterfaceTest, HudScalesWithTheWindowWithoutOverlaps) {
+    for (glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)));
+        TearDown();
+        SetUp();
+        LogCapture log;
+        Start(screen, true);
+        EXPECT_EQ(log.Count(LogLevel::Error, ""), 0) << "the interface template loads cleanly";
+        hub->ShowEndDayButton(true);
+        hub->ShowInteractionInfo("info", true);
+        Frames(1);
+        const float scale = screen.y / 1080.0f;
+        const ui::Rect joystick{{0, 0}, {440 * scale, 360 * scale}};
+        hub->StartLongClick();
+        Frames(1);
+        const ui::Rect aim = ScreenRect("HoldRing");
+        const char* widgets[] = {"Counters",        "StoreLevel",   "Calendar", "CallsToAction",
+                                 "ActionContainer", "EndDayButton", "Panel",    "InteractionHint"};
+        std::map<std::string, ui::Rect> rects;
+        for (const char* name : widgets) rects[name] = ScreenRect(name);
+        for (const auto& [name, r] : rects) {
+            SCOPED_TRACE(name);
+            EXPECT_GE(r.min().x, 0);
+            EXPECT_GE(r.min().y, 0);
+            EXPECT_LE(r.max().x, screen.x + 0.5f);
+            EXPECT_LE(r.max().y, screen.y + 0.5f);
+            EXPECT_FALSE(Overlap(r, joystick)) << "in the joystick corner";
+            EXPECT_FALSE(Overlap(r, aim)) << "over the aim";
+            for (const auto& [other, o] : rects) {
+                if (other != name) {
+                    EXPECT_FALSE(Overlap(r, o)) << "overlaps " << other;
+                }
+            }
+        }
+        const float canvasScale = loop->scene().FindObjectOfType<ui::Canvas>()->scaleFactor();
+        EXPECT_NEAR(canvasScale, scale, 1e-3f);
+        for (ui::Text* text : loop->scene().FindObjectsOfType<ui::Text>(true))
+            EXPECT_GE(text->fontSize * canvasScale, 20.0f) << text->gameObject()->name();
+    }
+}
+
+// A new game: the welcome screen's button starts the game; at night the end-day button ends the day.
+TEST_F(InterfaceTest, WelcomeAndEndOfTheDayThroughTheButtons) {
+    Start({1280, 720}, false);
+    ASSERT_EQ(hub->CurrentScreen.get(), hub->WelcomeScreen.get());
+    Frames(20);
+    Tap(Find("StartButton"));
+    EXPECT_EQ(hub->CurrentScreen.get(), hub->ActionsScreen.get());
+    Frames(20);
+    EXPECT_FALSE(hub->WelcomeScreen->IsVisible());
+
+    auto* clock = GameTimeManager::Instance.get();
+    auto* saver = DataSaver::Instance.get();
+    const int day = saver->GetDayNumber();
+    GameObject* endDay = hub->ActionsScreen->EndDayAction.get();
+    EXPECT_FALSE(endDay->activeSelf()) << "no end-day button during the day";
+    clock->ChangeDayState(DayStateType::Night, false);
+    ASSERT_TRUE(endDay->activeSelf()) << "night with nobody shopping";
+    Tap(endDay);
+    EXPECT_FALSE(endDay->activeSelf());
+    EXPECT_EQ(hub->CurrentScreen.get(), hub->DayEndScreen.get());
+    Frames(30);
+    EXPECT_EQ(hub->CurrentScreen.get(), hub->ActionsScreen.get()) << "the next day starts on its own";
+    EXPECT_EQ(saver->GetDayNumber(), day + 1);
+    EXPECT_EQ(clock->CurrentDayState, DayStateType::Day);
+}
