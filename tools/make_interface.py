@@ -230,13 +230,13 @@ def build_interface():
     links["TimedMessageScreen"] = notices_screen
 
     # The screens the hub switches between or lays over the game; the shop, price, payment, delivery,
-    # tutorial, settings and controls screens are filled by their own templates later.
+    # tutorial and settings screens are filled by their own templates later. The on-screen controls are the
+    # player's own canvas, which the player manager hands to the hub.
     for field, kind, hidden in [("ShopScreen", "ShopScreen", True), ("PriceScreen", "EditPriceScreen", True),
                                 ("GiveChangeScreen", "GiveChangeScreen", True),
                                 ("TerminalScreen", "TerminalScreen", True),
                                 ("DeliveryScreen", "NextDeliveryScreen", True),
                                 ("TutorialScreen", "TutorialMessageScreen", True),
-                                ("ControlsView", "BaseUIScreen", False),
                                 ("ControlsTutorialScreen", "ControlsTutorialScreen", True),
                                 ("SettingsScreen", "SettingsScreen", True)]:
         _, links[field] = screen(t, field, root, kind, hidden=hidden)

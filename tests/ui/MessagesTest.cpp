@@ -167,7 +167,7 @@ TEST_F(NoticesTest, TheQueueNeverStallsAndAnInactivePanelSkips) {
 
 TEST_F(NoticesTest, TheQueueIsCapped) {
     for (size_t i = 0; i < UI::Screens::TimedMessageScreen::kMaxQueued + 1; ++i)
-        notices->Enqueue("n" + std::to_string(i), 1);
+        notices->Enqueue(std::to_string(i), 1);
     LogCapture log;
     notices->Enqueue("one too many", 1);
     EXPECT_EQ(log.Count(LogLevel::Warning, "dropped"), 1);
