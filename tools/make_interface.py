@@ -222,7 +222,7 @@ def build_interface():
 
     # Timed notices, under the store level.
     notices, notices_screen = screen(t, "TimedMessageScreen", root, "UI.Screens.TimedMessageScreen", hidden=False)
-    panel = t.obj("Panel", notices, rect=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -166), size=(760, 80)),
+    panel = t.obj("NoticePanel", notices, rect=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -166), size=(760, 80)),
                   components=[image(NOTICE_GREEN, "panel", SLICED)])
     notice_text = label(t, "Text", panel, None, 34)
     notices_screen["fields"] = {"_root": ref(panel["components"][0]),

@@ -102,8 +102,8 @@ TEST_F(InterfaceTest, HudScalesWithTheWindowWithoutOverlaps) {
         hub->StartLongClick();
         Frames(1);
         const ui::Rect aim = ScreenRect("HoldRing");
-        const char* widgets[] = {"Counters",        "StoreLevel",   "Calendar", "CallsToAction",
-                                 "ActionContainer", "EndDayButton", "Panel",    "InteractionHint"};
+        const char* widgets[] = {"Counters",        "StoreLevel",   "Calendar",    "CallsToAction",
+                                 "ActionContainer", "EndDayButton", "NoticePanel", "InteractionHint"};
         std::map<std::string, ui::Rect> rects;
         for (const char* name : widgets) rects[name] = ScreenRect(name);
         for (const auto& [name, r] : rects) {
