@@ -4,6 +4,14 @@
 #include "engine/core/Transform.h"
 #include "ui/MainUIManager.h"
 #include "world/interaction/InteractionSystem.h"
+#include "world/player/PlayerManager.h"
+
+namespace {
+MainUIManager* Hub() {
+    auto* game = GameManager::Instance.get();
+    return game ? game->MainUIManager() : nullptr;
+}
+}  // namespace
 
 std::vector<const ActionData*> Checkout::GetAvailableActions() {
     std::vector<const ActionData*> actions;
@@ -30,6 +38,12 @@ void Checkout::Enter() {
     if (!interaction) return;
     interaction->SetCurrentCheckout(this);
     interaction->FindOutOperable(static_cast<const ProductData*>(nullptr));
+    if (PlayerManager* manager = PlayerManager::Instance.get())
+        manager->MovePlayerToFixedPosition(this, true);
+    if (auto* ui = Hub()) {
+        ui->RequestShowDelivery(true);
+        ui->RequestShowTutorial(true);
+    }
     RefreshActions();
 }
 
@@ -39,6 +53,5 @@ void Checkout::Leave() {
 }
 
 void Checkout::RefreshActions() {
-    auto* game = GameManager::Instance.get();
-    if (auto* ui = game ? game->MainUIManager() : nullptr) ui->ShowAvailableActions(GetAvailableActions());
+    if (auto* ui = Hub()) ui->ShowAvailableActions(GetAvailableActions());
 }

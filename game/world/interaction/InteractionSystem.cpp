@@ -39,6 +39,8 @@
 #include "world/customers/StoreClient.h"
 #include "world/dirt/TrashBin.h"
 #include "world/furniture/Furniture.h"
+#include "world/player/PlayerManager.h"
+#include "world/player/PlayerObject.h"
 #include "world/products/ShopProduct.h"
 #include "world/shelves/Cupboard.h"
 #include "world/shelves/Shelf.h"
@@ -93,6 +95,11 @@ std::vector<T*> ComponentsOf(engine::GameObject* object) {
 engine::GameObject* ObjectOf(Interfaces::IOperable* operable) {
     auto* component = dynamic_cast<engine::Component*>(operable);
     return component ? component->gameObject() : nullptr;
+}
+
+PlayerObject* Body() {
+    PlayerManager* manager = PlayerManager::Instance.get();
+    return manager ? manager->PlayerObject() : nullptr;
 }
 
 // Which move-on action each counter-product category asks for, in the order they are tried.
@@ -351,6 +358,7 @@ void InteractionSystem::GrabObject(GrabbedObject* obj, bool defaultGrabHandling)
                 .Append(engine::Tweens::LocalMove(target, shift, grabTime))
                 .Join(engine::Tweens::LocalRotate(target, glm::vec3(0.0f), grabTime));
         }
+        if (PlayerObject* body = Body()) body->PrepareForGrabbed(true);
     }
     CurrentGrabbedObject = obj;
     ShowAvailableActions(obj->GetAvailableActions());
@@ -447,6 +455,10 @@ void InteractionSystem::PerformAction(ActionType actionType) {
     if (engine::Ref<GrabbedObject> held = CurrentGrabbedObject; held) {
         switch (actionType) {
             case ActionType::THROW: {
+                if (PlayerObject* body = Body()) {
+                    body->PrepareForGrabbed(false);
+                    body->HandleThrow();
+                }
                 held->ThrowAway(GetThrowDirection());
                 if (Environment* environment = Environment::Instance.get();
                     environment && environment->CardboxSpawner)
@@ -531,7 +543,9 @@ void InteractionSystem::PerformAction(ActionType actionType) {
                 ui->RequestShowTutorial(true);
             }
             CoffeeBaseBehaviour* operated = currentlyOperated.get();
-            if (operated && operated->operable()) {
+            if (Interfaces::IOperable* equipment = operated ? operated->operable() : nullptr) {
+                if (PlayerManager* manager = PlayerManager::Instance.get())
+                    manager->MovePlayerToFixedPosition(equipment, false);
                 for (auto* leave : ComponentsOf<Interfaces::IOperableLeave>(operated->gameObject()))
                     leave->Leave();
                 currentlyOperated.Reset();
@@ -551,6 +565,7 @@ void InteractionSystem::PerformAction(ActionType actionType) {
 }
 
 void InteractionSystem::EmptyHandForTool() {
+    if (PlayerObject* body = Body()) body->PrepareForGrabbed(false);
     ShowAvailableActions({});
     // The hand empties as after a throw, so the price tags take taps again.
     if (Environment* environment = Environment::Instance.get()) environment->TurnPriceColliders(true);

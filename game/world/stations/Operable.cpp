@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "core/flow/GameManager.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
+#include "ui/MainUIManager.h"
+#include "world/capabilities/IOperableActionProvider.h"
 #include "world/capabilities/IOperableProductProvider.h"
 #include "world/furniture/Furniture.h"
 #include "world/interaction/InteractionSystem.h"
+#include "world/player/PlayerManager.h"
 
 static const auto reg = engine::RegisterComponent<Operable>("Operable")
                             .Field("operableDistance", &Operable::operableDistance)
@@ -30,8 +34,24 @@ std::vector<ProductData*> Operable::GetAvailableProducts() {
 }
 
 void Operable::Enter() {
-    if (Furniture* piece = furniture()) piece->CanInteract = false;
-    if (auto* interaction = InteractionSystem::Instance.get()) interaction->SetCurrentOperable(this);
+    Furniture* piece = furniture();
+    if (piece) piece->CanInteract = false;
+    auto* interaction = InteractionSystem::Instance.get();
+    if (interaction) interaction->SetCurrentOperable(this);
+    if (PlayerManager* manager = PlayerManager::Instance.get())
+        manager->MovePlayerToFixedPosition(this, true);
+    auto* game = GameManager::Instance.get();
+    MainUIManager* ui = game ? game->MainUIManager() : nullptr;
+    if (!ui) return;
+    ui->RequestShowDelivery(false);
+    ui->RequestShowTutorial(false);
+    std::vector<const ActionData*> actions;
+    if (piece) actions = piece->GetAvailableActions();
+    if (const ActionData* leave = interaction ? interaction->GetAction(ActionType::LEAVE) : nullptr)
+        actions.push_back(leave);
+    for (auto* provider : gameObject()->GetComponents<Interfaces::IOperableActionProvider>())
+        provider->ProcessAvailableActions(actions);
+    ui->ShowAvailableActions(actions);
 }
 
 void Operable::Leave() {
