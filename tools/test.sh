@@ -1,12 +1,31 @@
 #!/usr/bin/env bash
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them all.
+# What CI runs: every test in the sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer) and in the
+# Release build, both with warnings as errors; the storage fuzz target for a
+# few seconds. GROCELLA_TEST_BUILD names the sanitizer build folder, GROCELLA_RELEASE_BUILD the Release one,
+# GROCELLA_FUZZ_SECONDS the fuzz run (0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
-build=${GROCELLA_TEST_BUILD:-build-asan}
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DGROCELLA_SANITIZE=ON -DGROCELLA_BENCH=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+jobs=$(nproc)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+
+
+run_build() {
+  local dir=$1
+  shift
+  echo "== $dir"
+  cmake -S . -B "$dir" -DGROCELLA_WERROR=ON -DGROCELLA_BENCH=ON "$@" >/dev/null
+  cmake --build "$dir" -j"$jobs"
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs"
+}
+run_build "${GROCELLA_TEST_BUILD:-build-asan}" -DCMAKE_BUILD_TYPE=Debug -DGROCELLA_SANITIZE=ON
+# Release reuses freed addresses at once, so a test that compares a pointer after its object is gone shows here.
+run_build "${GROCELLA_RELEASE_BUILD:-build-rel}" -DCMAKE_BUILD_TYPE=Release
+
+seconds=${GROCELLA_FUZZ_SECONDS:-5}
+if [ "$seconds" -gt 0 ]; then
+  echo "== storage fuzz target, $seconds s"
+  tools/fuzz-storage.sh "$seconds"
+fi
