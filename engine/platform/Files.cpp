@@ -102,4 +102,27 @@ std::optional<std::string> Files::ReadLimited(const std::filesystem::path& path,
     return content;
 }
 
+std::optional<std::filesystem::path> Files::KeepCopy(const std::filesystem::path& path,
+                                                     const std::string& suffix, std::string* error) {
+    for (int number = 1; number <= kMaxCopies; ++number) {
+        std::string name = path.string();
+        name += suffix;
+        if (number > 1) {
+            name += '-';
+            name += std::to_string(number);
+        }
+        const std::filesystem::path copy(name);
+        std::error_code code;
+        if (std::filesystem::exists(copy, code) || code) continue;
+        std::filesystem::copy_file(path, copy, std::filesystem::copy_options::none, code);
+        if (code) {
+            if (error) *error = code.message();
+            return std::nullopt;
+        }
+        return copy;
+    }
+    if (error) *error = std::to_string(kMaxCopies) + " copies are kept already";
+    return std::nullopt;
+}
+
 }  // namespace engine

@@ -18,6 +18,13 @@ public:
     // Whole file as bytes; nothing (with the reason) when it is missing, unreadable or larger than maxBytes.
     static std::optional<std::string> ReadLimited(const std::filesystem::path& path, size_t maxBytes,
                                                   std::string* error = nullptr);
+    // Copies the file beside itself under the first free name of path + suffix, then path + suffix + "-2",
+    // "-3" and so on, so that an earlier copy is never replaced. Answers the copy's path; nothing (with the
+    // reason) when the copy failed or kMaxCopies copies exist already.
+    static std::optional<std::filesystem::path> KeepCopy(const std::filesystem::path& path,
+                                                         const std::string& suffix,
+                                                         std::string* error = nullptr);
+    static constexpr int kMaxCopies = 50;
 };
 
 }  // namespace engine

@@ -24,10 +24,14 @@ Store& store() {
     return s;
 }
 
+// Keeps the damaged file beside it, numbered so that the copy of an earlier damage is never replaced.
 void KeepDamaged(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::copy_file(path, path.string() + ".rejected",
-                               std::filesystem::copy_options::overwrite_existing, error);
+    std::string error;
+    if (const auto copy = Files::KeepCopy(path, ".rejected", &error)) {
+        Log::Warning("Preferences: the damaged file is kept as " + copy->string());
+    } else {
+        Log::Error("Preferences: the damaged file could not be kept: " + error);
+    }
 }
 
 // Reads the file of the current data folder; a damaged file is kept aside and the store starts empty.

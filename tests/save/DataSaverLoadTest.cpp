@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+#include <functional>
 #include <limits>
 
 #include "engine/platform/Resources.h"
@@ -236,5 +239,177 @@ TEST_F(SaveTest, NonFiniteValuesAreRefusedAndThePreviousOnesKept) {
         EXPECT_EQ(saver->GetRotationSensitivity(), 0.5f);
         EXPECT_EQ(saver->GetProductPrice(7), 2.5f);
         EXPECT_EQ(saver->GetDollars(), NewGame::kDollars);
+    }
+}
+
+namespace {
+// Dollars name each write, so a loaded game tells which write it holds.
+class SaveGenerationTest : public SaveTest {
+protected:
+    // Ends the run and starts the game again over the same folder: preferences are read from the disk anew.
+    void Restart() {
+        loop = std::make_unique<engine::Loop>();
+        engine::DataFolder::Set(folder);
+        saver = loop->scene().CreateGameObject("DataSaver")->AddComponent<DataSaver>();
+        saver->LoadData(false);
+    }
+    // One write of the game, the dollars set to the write's number first.
+    bool Write(int number) {
+        saver->Data().SetValue<float>("PlayerData", "Player", "Dollars", static_cast<float>(number));
+        return saver->SaveData();
+    }
+    std::filesystem::path Preferences() const { return folder / engine::Preferences::kFileName; }
+    // The dollars of every slot file that loads, by slot; -1 for none.
+    std::array<float, 4> SlotDollars() const {
+        std::array<float, 4> dollars{-1, -1, -1, -1};
+        for (int i = 0; i < 4; ++i) {
+            engine::Database db;
+            if (db.LoadFromText(ReadFile(Slot(i))))
+                dollars[static_cast<size_t>(i)] =
+                    db.GetValue<float>("PlayerData", "Player", "Dollars").value_or(-1);
+        }
+        return dollars;
+    }
+    // Slots 0 to 3 written with the given generations; the dollars of each are 100 + its generation.
+    void WriteSlots(const std::array<int, 4>& generations) {
+        for (int i = 0; i < 4; ++i) {
+            engine::Database db;
+            NewGameInto(db);
+            db.SetValue<float>("PlayerData", "Player", "Dollars",
+                               100.0f + static_cast<float>(generations[i]));
+            db.SetValue<int>("PlayerData", "Player", "SaveGeneration", generations[static_cast<size_t>(i)]);
+            WriteFile(Slot(i), db.ToText());
+        }
+    }
+};
+}  // namespace
+
+// A kill at any point of a write, then a restart, loses at most the write that was cut off; the next writes
+// never replace the newest complete slot.
+TEST_F(SaveGenerationTest, KillAndRestartCyclesLoseAtMostTheInterruptedWrite) {
+    saver->LoadData(false);
+    enum class Kill { None, BeforeTheSlotIsInPlace, BetweenTheSlotAndTheIndex };
+    int newestComplete = static_cast<int>(NewGame::kDollars);
+    int number = 0;
+    for (int cycle = 0; cycle < 24; ++cycle) {
+        SCOPED_TRACE("cycle " + std::to_string(cycle));
+        const Kill kill = static_cast<Kill>(cycle % 3);
+        // A few writes in the run; the last one is the one the kill cuts.
+        for (int i = 0; i < cycle % 4; ++i) {
+            ASSERT_TRUE(Write(++number));
+            newestComplete = number;
+        }
+        const std::string preferences = ReadFile(Preferences());
+        const std::array<std::string, 4> slots{ReadFile(Slot(0)), ReadFile(Slot(1)), ReadFile(Slot(2)),
+                                               ReadFile(Slot(3))};
+        ASSERT_TRUE(Write(++number));
+        if (kill == Kill::None) {
+            newestComplete = number;
+        } else {
+            // The index never reached the disk; before the slot's rename neither did the slot.
+            WriteFile(Preferences(), preferences);
+            if (kill == Kill::BeforeTheSlotIsInPlace) {
+                for (int i = 0; i < 4; ++i) {
+                    if (slots[static_cast<size_t>(i)].empty()) {
+                        std::filesystem::remove(Slot(i));
+                    } else {
+                        WriteFile(Slot(i), slots[static_cast<size_t>(i)]);
+                    }
+                }
+            } else {
+                newestComplete = number;
+            }
+        }
+        Restart();
+        ASSERT_FLOAT_EQ(saver->GetDollars(), static_cast<float>(newestComplete));
+        // The next write goes elsewhere than the newest slot: it still holds the loaded game afterwards.
+        ASSERT_TRUE(Write(++number));
+        const auto dollars = SlotDollars();
+        EXPECT_NE(std::find(dollars.begin(), dollars.end(), static_cast<float>(newestComplete)),
+                  dollars.end());
+        newestComplete = number;
+    }
+}
+
+// Whatever is wrong with the preferences, the newest valid slot is loaded and the next writes replace only
+// older slots.
+TEST_F(SaveGenerationTest, DamagedPreferencesLoadTheNewestSlotAndKeepIt) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const Case cases[] = {
+        {"missing", [](const std::filesystem::path& p) { std::filesystem::remove(p); }},
+        {"not JSON", [](const std::filesystem::path& p) { WriteFile(p, "{\"values\": {\"DataSaver.Last"); }},
+        {"a folder",
+         [](const std::filesystem::path& p) {
+             std::filesystem::remove(p);
+             std::filesystem::create_directories(p / "inside");
+         }},
+        {"index 7",
+         [](const std::filesystem::path&) { engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, 7); }},
+        {"index -1",
+         [](const std::filesystem::path&) { engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, -1); }},
+        {"index of an older slot",
+         [](const std::filesystem::path&) { engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::DataFolder::Set(folder);
+        WriteSlots({5, 6, 8, 7});  // slot 2 is the newest
+        engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, 2);
+        c.damage(Preferences());
+        Restart();
+        EXPECT_FLOAT_EQ(saver->GetDollars(), 108.0f);
+        EXPECT_EQ(saver->Generation(), 8);
+        // Three writes replace the three older slots, never slot 2.
+        for (int i = 0; i < 3; ++i) ASSERT_TRUE(Write(200 + i));
+        const auto dollars = SlotDollars();
+        EXPECT_FLOAT_EQ(dollars[2], 108.0f);
+        EXPECT_EQ(std::count(dollars.begin(), dollars.end(), 200.0f) +
+                      std::count(dollars.begin(), dollars.end(), 201.0f) +
+                      std::count(dollars.begin(), dollars.end(), 202.0f),
+                  3);
+        // The game written last is the one the next start loads.
+        Restart();
+        EXPECT_FLOAT_EQ(saver->GetDollars(), 202.0f);
+    }
+}
+
+TEST_F(SaveGenerationTest, SavesWithoutGenerationsLoadAsTheIndexSays) {
+    WriteFile(Slot(0), ValidSave(10));
+    WriteFile(Slot(1), ValidSave(11));
+    WriteFile(Slot(3), ValidSave(13));
+    engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, 1);
+    saver->LoadData(false);
+    EXPECT_FLOAT_EQ(saver->GetDollars(), 11);
+    EXPECT_EQ(saver->Generation(), 0);
+    saver->SaveData();
+    EXPECT_EQ(DataSaver::GetLastSaveIndex(), 2);
+    EXPECT_EQ(saver->Generation(), 1);
+}
+
+// Every start that rejects slots or the preferences keeps its own numbered copy.
+TEST_F(SaveGenerationTest, RejectedFilesOfEveryStartAreKept) {
+    for (int start = 1; start <= 3; ++start) {
+        SCOPED_TRACE(start);
+        const std::string damagedSlot = "damaged slot of start " + std::to_string(start);
+        const std::string damagedPreferences = "damaged preferences of start " + std::to_string(start);
+        for (int i = 0; i < 4; ++i) WriteFile(Slot(i), damagedSlot);
+        WriteFile(Preferences(), damagedPreferences);
+        Restart();
+        EXPECT_FLOAT_EQ(saver->GetDollars(), NewGame::kDollars);
+    }
+    const std::string suffixes[] = {"", "-2", "-3"};
+    for (int start = 1; start <= 3; ++start) {
+        const std::string& suffix = suffixes[start - 1];
+        EXPECT_EQ(ReadFile(folder / ("Tillbrook_save.rejected" + suffix)),
+                  "damaged slot of start " + std::to_string(start));
+        EXPECT_EQ(ReadFile(folder / ("Tillbrook_save_3.rejected" + suffix)),
+                  "damaged slot of start " + std::to_string(start));
+        EXPECT_EQ(ReadFile(folder / ("preferences.json.rejected" + suffix)),
+                  "damaged preferences of start " + std::to_string(start));
     }
 }

@@ -68,6 +68,7 @@ void DataSaver::ClearSave() {
 
 void DataSaver::LoadData(bool forceNew) {
     invalidPathIndices.clear();
+    slotGenerations.fill(kNoSlot);
     bool anySlot = false;
     for (int i = 0; i < kSlotCount; ++i) {
         std::error_code error;
@@ -77,57 +78,86 @@ void DataSaver::LoadData(bool forceNew) {
         CreateInitialSave(true);
         return;
     }
-    // Newest first, then the older ones; each slot at most once.
-    int index = GetLastSaveIndex();
+    // Every slot once: the one the index names, then the older ones. The newest valid one by generation is
+    // kept; an equal generation keeps the earlier in that order.
+    const int named = GetLastSaveIndex();
+    engine::Database newest;
+    int newestSlot = kNoSlot;
+    int index = named;
     for (int tries = 0; tries < kSlotCount; ++tries) {
         loadTryIndex = index;
-        if (TryLoadSlot(index)) {
-            DataReady();
-            return;
+        engine::Database candidate;
+        if (TryLoadSlot(index, candidate)) {
+            slotGenerations[index] = GenerationOf(candidate);
+            if (newestSlot == kNoSlot || slotGenerations[index] > slotGenerations[newestSlot]) {
+                newest = std::move(candidate);
+                newestSlot = index;
+            }
+        } else {
+            invalidPathIndices.push_back(index);
         }
-        invalidPathIndices.push_back(index);
         index = index == 0 ? kSlotCount - 1 : index - 1;
     }
-    CreateInitialSave(KeepRejectedSlots());
+    if (newestSlot == kNoSlot) {
+        CreateInitialSave(KeepRejectedSlots());
+        return;
+    }
+    if (newestSlot != named) {
+        Log::Warning(Tag("Slot " + std::to_string(newestSlot) + " is the newest valid one (generation " +
+                         std::to_string(slotGenerations[newestSlot]) + "); the index names slot " +
+                         std::to_string(named)));
+    }
+    data = std::move(newest);
+    data.SetFileName(saveNames[newestSlot]);
+    generation = slotGenerations[newestSlot];
+    // An index naming a valid but older slot lags behind the slots (a write was cut off before the index
+    // was stored): the rotation goes on after the slot loaded. Otherwise after the index.
+    const bool indexLags = slotGenerations[named] != kNoSlot && slotGenerations[named] < generation;
+    lastWritten = indexLags ? newestSlot : named;
+    DataReady();
 }
 
-bool DataSaver::TryLoadSlot(int index) {
+bool DataSaver::TryLoadSlot(int index, engine::Database& into) const {
     std::error_code error;
     if (!std::filesystem::exists(GetPath(index), error)) {
         Log::Info(Tag("Slot " + std::to_string(index) + " has no file"));
         return false;
     }
-    data.SetFileName(saveNames[index]);
+    into.SetFileName(saveNames[index]);
     bool loaded = false;
     try {
-        loaded = data.Load();
+        loaded = into.Load();
     } catch (const std::exception& failure) {
         // The storage reports its errors; this only catches what it cannot (memory running out).
         Log::Error(std::string("Exception catch: ") + failure.what());
         return false;
     }
     if (!loaded) {
-        Log::Error(Tag("Slot " + std::to_string(index) + " rejected: " + data.lastError()));
+        Log::Error(Tag("Slot " + std::to_string(index) + " rejected: " + into.lastError()));
         return false;
     }
     std::string missing;
-    if (!HasRequiredDataForValidSave(missing)) {
+    if (!HasRequiredDataForValidSave(into, missing)) {
         Log::Error(Tag("Slot " + std::to_string(index) + " rejected: no valid " + missing));
         return false;
     }
     return true;
 }
 
-bool DataSaver::HasRequiredDataForValidSave(std::string& missing) const {
-    if (!data.GetValue<float>(PlayerTable, PlayerEntry, Dollars))
+int DataSaver::GenerationOf(const engine::Database& database) {
+    return std::max(0, database.GetValue<int>(PlayerTable, PlayerEntry, SaveGeneration).value_or(0));
+}
+
+bool DataSaver::HasRequiredDataForValidSave(const engine::Database& database, std::string& missing) {
+    if (!database.GetValue<float>(PlayerTable, PlayerEntry, Dollars))
         missing = Dollars;
-    else if (!data.GetValue<int>(PlayerTable, PlayerEntry, Premium))
+    else if (!database.GetValue<int>(PlayerTable, PlayerEntry, Premium))
         missing = Premium;
-    else if (!data.GetValue<int>(PlayerTable, PlayerEntry, Checkouts))
+    else if (!database.GetValue<int>(PlayerTable, PlayerEntry, Checkouts))
         missing = Checkouts;
-    else if (!data.GetValue<int>(PlayerTable, PlayerEntry, StoreLevel))
+    else if (!database.GetValue<int>(PlayerTable, PlayerEntry, StoreLevel))
         missing = StoreLevel;
-    else if (!data.GetValue<int>(PlayerTable, PlayerEntry, DayNumber))
+    else if (!database.GetValue<int>(PlayerTable, PlayerEntry, DayNumber))
         missing = DayNumber;
     return missing.empty();
 }
@@ -138,13 +168,13 @@ bool DataSaver::KeepRejectedSlots() {
         const std::filesystem::path path = GetPath(index);
         std::error_code error;
         if (!std::filesystem::exists(path, error)) continue;
-        const std::filesystem::path kept = path.string() + kRejectedSuffix;
-        std::filesystem::copy_file(path, kept, std::filesystem::copy_options::overwrite_existing, error);
-        if (error) {
-            Log::Error(Tag("Could not keep the rejected slot " + path.string() + ": " + error.message()));
-            if (index == 0) slot0Kept = false;
+        // Numbered copies: a second start with rejected slots keeps the copies of the first.
+        std::string reason;
+        if (const auto kept = engine::Files::KeepCopy(path, kRejectedSuffix, &reason)) {
+            Log::Warning(Tag("Rejected slot kept as " + kept->string()));
         } else {
-            Log::Warning(Tag("Rejected slot kept as " + kept.string()));
+            Log::Error(Tag("Could not keep the rejected slot " + path.string() + ": " + reason));
+            if (index == 0) slot0Kept = false;
         }
     }
     return slot0Kept;
@@ -152,6 +182,8 @@ bool DataSaver::KeepRejectedSlots() {
 
 void DataSaver::CreateInitialSave(bool mayReplaceSlot0) {
     SetLastSaveIndex(0);
+    lastWritten = 0;
+    generation = 0;
     const auto text = engine::Resources::LoadText(InitialSaveResource);
     if (!text) {
         Log::Error(Tag("The initial save \"" + std::string(saveNames[0]) +
@@ -170,6 +202,9 @@ void DataSaver::CreateInitialSave(bool mayReplaceSlot0) {
             Tag("Slot 0 could not be kept aside, so it is left as it is; the next write goes to slot 1"));
     } else if (!data.Save()) {
         Log::Error(Tag("The initial save could not be written: " + data.lastError()));
+    } else {
+        slotGenerations[0] = GenerationOf(data);
+        generation = slotGenerations[0];
     }
     DataReady();
 }
@@ -184,7 +219,12 @@ void DataSaver::DataReady() {
 
 bool DataSaver::SaveData() {
     if (!dataLoaded) return false;
-    const int next = (GetLastSaveIndex() + 1) % kSlotCount;
+    const int next = NextWriteSlot();
+    // One more than the newest slot known, so the next start takes this write over every older one.
+    int newest = generation;
+    for (const int known : slotGenerations) newest = std::max(newest, known);
+    const int written = newest < INT32_MAX ? newest + 1 : newest;
+    data.SetValue<int>(PlayerTable, PlayerEntry, SaveGeneration, written);
     data.SetFileName(saveNames[next]);
     needSave = false;
     if (!data.Save()) {
@@ -192,9 +232,23 @@ bool DataSaver::SaveData() {
         needSave = true;
         return false;
     }
-    // Only now that the file is in place does the index name it.
+    generation = written;
+    slotGenerations[static_cast<size_t>(next)] = written;
+    lastWritten = next;
+    // Only now that the file is in place does the index name it. When the index cannot be stored the run
+    // goes on from lastWritten, and the next start finds this slot by its generation.
     SetLastSaveIndex(next);
     return true;
+}
+
+int DataSaver::NextWriteSlot() const {
+    int slot = (lastWritten + 1) % kSlotCount;
+    for (int tries = 0; tries < kSlotCount; ++tries) {
+        if (slotGenerations[static_cast<size_t>(slot)] <= generation) return slot;
+        Log::Warning(Tag("Slot " + std::to_string(slot) + " is newer than the data held; it is kept"));
+        slot = (slot + 1) % kSlotCount;
+    }
+    return lastWritten;
 }
 
 void DataSaver::WriteOrMarkPending(bool force) {

@@ -44,13 +44,18 @@ public:
     void Update() override;
 
     // ---- Loading and saving ----
-    // Loads the newest valid slot, older ones in turn, else the initial save; synchronous: the data is ready
-    // and OnDataLoaded raised when it returns. forceNew starts from the initial save at once.
+    // Loads the newest valid slot, else the initial save; synchronous: the data is ready and OnDataLoaded
+    // raised when it returns. forceNew starts from the initial save at once. Newest means the highest write
+    // generation; among equal ones (saves older than the generation) the slot the index names comes first,
+    // then the ones written before it.
     void LoadData(bool forceNew);
     bool IsDataLoaded() const { return dataLoaded; }
     // Writes the database into the next slot now; false when nothing was written (not loaded, or the write
-    // failed: then the save stays pending and the slot index is not advanced).
+    // failed: then the save stays pending and the slot index is not advanced). A valid slot newer than the
+    // data held is never written over: the write goes to the next slot instead.
     bool SaveData();
+    // The write generation of the data held: that of the loaded slot, then of each write.
+    int Generation() const { return generation; }
     // The slot written last, 0 to 3 (an out-of-range preference reads as 0).
     static int GetLastSaveIndex();
     static void SetLastSaveIndex(int value);
@@ -169,9 +174,14 @@ public:
     float saveTimeout = 30.0f;
 
 private:
-    // Tries one slot: loads it and checks the values every save must hold; false (logged) when rejected.
-    bool TryLoadSlot(int index);
-    bool HasRequiredDataForValidSave(std::string& missing) const;
+    // Tries one slot: loads it into the database given and checks the values every save must hold; false
+    // (logged) when rejected.
+    bool TryLoadSlot(int index, engine::Database& into) const;
+    static int GenerationOf(const engine::Database& database);
+    // The slot the next write goes to: the one after the last written, passing over valid slots newer than
+    // the data held.
+    int NextWriteSlot() const;
+    static bool HasRequiredDataForValidSave(const engine::Database& database, std::string& missing);
     // Keeps each rejected slot file beside the slots, so that replacing slot 0 destroys nothing.
     bool KeepRejectedSlots();
     void CreateInitialSave(bool mayReplaceSlot0);
@@ -196,6 +206,15 @@ private:
     bool dataLoaded = false;
     int loadTryIndex = 0;
     std::vector<int> invalidPathIndices;
+    // The write generation of each slot found valid at the load and of each slot written since; kNoSlot for
+    // a missing or rejected one.
+    static constexpr int kNoSlot = -1;
+    std::array<int, kSlotCount> slotGenerations{kNoSlot, kNoSlot, kNoSlot, kNoSlot};
+    // Generation of the data held.
+    int generation = 0;
+    // The slot the rotation continues after: the one written last in this run, else the index, unless the
+    // index names a valid slot older than the one loaded (its write was cut short), then the loaded slot.
+    int lastWritten = 0;
 };
 
 // ---- Templates over the world's pieces ----

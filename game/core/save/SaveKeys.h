@@ -23,6 +23,9 @@ inline constexpr const char* GameRuns = "GameRuns";
 inline constexpr const char* Settings = "Settings";
 inline constexpr const char* ReviewAsks = "ReviewAsks";
 inline constexpr const char* ConversionV = "ConversionV";
+// Counts the writes of the save: each write stores one more than the newest slot known. A save without it
+// (older than the count) reads as 0.
+inline constexpr const char* SaveGeneration = "SaveGeneration";
 
 // Placed furniture: count and records share the entry.
 inline constexpr const char* FurnitureTable = "Furniture";
