@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ExecutionOrder.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "core/flow/GameManager.h"
 #include "core/save/DataSaver.h"
@@ -10,7 +11,7 @@
 #include "engine/core/Time.h"
 
 static const auto reg = engine::RegisterComponent<GameTimeManager>("GameTimeManager")
-                            .Order(-60)
+                            .Order(ExecutionOrder::GameTimeManager)
                             .Field("_timeMultiplier", &GameTimeManager::_timeMultiplier);
 
 void GameTimeManager::Awake() {

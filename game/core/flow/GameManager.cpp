@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ExecutionOrder.h"
 #include "consent/Zel_Usercentrics_Manager.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "core/clock/GameTimeManager.h"
@@ -33,9 +34,8 @@
 
 using Zel_Usercentrics::Zel_Usercentrics_Manager;
 
-// Runs before the managers that read the save in their own start.
 static const auto reg = engine::RegisterComponent<GameManager>("GameManager")
-                            .Order(-100)
+                            .Order(ExecutionOrder::GameManager)
                             .Field("mainUIManager", &GameManager::mainUIManager)
                             .Field("checkoutsForLevel", &GameManager::checkoutsForLevel)
                             .Field("VirtualCam", &GameManager::VirtualCam);

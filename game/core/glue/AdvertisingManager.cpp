@@ -1,5 +1,7 @@
 #include "core/glue/AdvertisingManager.h"
 
+#include "ExecutionOrder.h"
 #include "engine/core/ComponentType.h"
 
-static const auto reg = engine::RegisterComponent<AdvertisingManager>("AdvertisingManager").Order(-90);
+static const auto reg = engine::RegisterComponent<AdvertisingManager>("AdvertisingManager")
+                            .Order(ExecutionOrder::AdvertisingManager);

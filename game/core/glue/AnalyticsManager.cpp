@@ -1,5 +1,7 @@
 #include "core/glue/AnalyticsManager.h"
 
+#include "ExecutionOrder.h"
 #include "engine/core/ComponentType.h"
 
-static const auto reg = engine::RegisterComponent<AnalyticsManager>("AnalyticsManager").Order(-90);
+static const auto reg =
+    engine::RegisterComponent<AnalyticsManager>("AnalyticsManager").Order(ExecutionOrder::AnalyticsManager);

@@ -1,5 +1,6 @@
 #include "core/glue/RateMyApp.h"
 
+#include "ExecutionOrder.h"
 #include "engine/core/ComponentType.h"
 
-static const auto reg = engine::RegisterComponent<RateMyApp>("RateMyApp").Order(-90);
+static const auto reg = engine::RegisterComponent<RateMyApp>("RateMyApp").Order(ExecutionOrder::RateMyApp);

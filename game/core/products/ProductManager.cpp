@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ExecutionOrder.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "core/flow/GameManager.h"
 #include "core/save/DataSaver.h"
@@ -13,7 +14,8 @@
 #include "world/orders/StoreCart.h"
 #include "world/products/ShopProduct.h"
 
-static const auto reg = engine::RegisterComponent<ProductManager>("ProductManager").Order(-90);
+static const auto reg =
+    engine::RegisterComponent<ProductManager>("ProductManager").Order(ExecutionOrder::ProductManager);
 
 void ProductManager::Awake() {
     Singleton<ProductManager>::Awake();

@@ -5,6 +5,7 @@
 #include <exception>
 #include <system_error>
 
+#include "ExecutionOrder.h"
 #include "core/save/NewGame.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Time.h"
@@ -21,7 +22,7 @@ using engine::Log;
 
 namespace {
 const auto reg = engine::RegisterComponent<DataSaver>("DataSaver")
-                     .Order(-1000)
+                     .Order(ExecutionOrder::DataSaver)
                      .Field("saveTimeout", &DataSaver::saveTimeout);
 
 // Most records a list count may announce; a larger count in a damaged file is cut to it.

@@ -3,11 +3,13 @@
 #include <cctype>
 #include <charconv>
 
+#include "ExecutionOrder.h"
 #include "engine/core/ComponentType.h"
 #include "engine/ui/Utf8.h"
 
 namespace {
-const auto reg = engine::RegisterComponent<LocalizationManager>("LocalizationManager").Order(-500);
+const auto reg = engine::RegisterComponent<LocalizationManager>("LocalizationManager")
+                     .Order(ExecutionOrder::LocalizationManager);
 
 bool IsWholeNumber(const std::string& part, long long& value) {
     if (part.empty()) return false;

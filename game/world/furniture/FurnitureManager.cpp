@@ -1,10 +1,12 @@
 #include "world/furniture/FurnitureManager.h"
 
+#include "ExecutionOrder.h"
 #include "core/catalogue/FurnitureData.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "engine/core/ComponentType.h"
 
-static const auto reg = engine::RegisterComponent<FurnitureManager>("FurnitureManager").Order(-80);
+static const auto reg =
+    engine::RegisterComponent<FurnitureManager>("FurnitureManager").Order(ExecutionOrder::FurnitureManager);
 
 void FurnitureManager::Awake() {
     Singleton<FurnitureManager>::Awake();

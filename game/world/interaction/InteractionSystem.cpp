@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "ExecutionOrder.h"
 #include "core/catalogue/ProductData.h"
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundEngine.h"
@@ -50,7 +51,7 @@
 #include "world/tuning/SettingsManager.h"
 
 static const auto reg = engine::RegisterComponent<InteractionSystem>("InteractionSystem")
-                            .Order(-80)
+                            .Order(ExecutionOrder::InteractionSystem)
                             .Field("RayStart", &InteractionSystem::RayStart)
                             .Field("RayPoint", &InteractionSystem::RayPoint)
                             .Field("InteractionDistance", &InteractionSystem::InteractionDistance)

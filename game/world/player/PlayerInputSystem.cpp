@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "ExecutionOrder.h"
 #include "engine/core/ComponentType.h"
 #include "world/player/ControllerRotationAreaUI.h"
 
 static const auto reg = engine::RegisterComponent<PlayerInputSystem>("PlayerInputSystem")
-                            .Order(-80)
+                            .Order(ExecutionOrder::PlayerInputSystem)
                             .Field("baseRotationAngle", &PlayerInputSystem::baseRotationAngle)
                             .Field("innerRotationFactor", &PlayerInputSystem::innerRotationFactor)
                             .Field("DragRotationTime", &PlayerInputSystem::DragRotationTime)

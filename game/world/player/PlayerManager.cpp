@@ -1,5 +1,6 @@
 #include "world/player/PlayerManager.h"
 
+#include "ExecutionOrder.h"
 #include "core/flow/GameManager.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,7 @@
 #include "world/player/PlayerObject.h"
 
 static const auto reg = engine::RegisterComponent<PlayerManager>("PlayerManager")
-                            .Order(-80)
+                            .Order(ExecutionOrder::PlayerManager)
                             .Field("_playerObject", &PlayerManager::_playerObject)
                             .Field("StartPlayerPosition", &PlayerManager::StartPlayerPosition);
 

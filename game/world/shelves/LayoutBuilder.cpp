@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "ExecutionOrder.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Instantiate.h"
-#include "world/shelves/LayoutOrder.h"
 
 static const auto reg = engine::RegisterComponent<LayoutBuilder>("LayoutBuilder")
-                            .Order(LayoutOrder::Building)
+                            .Order(ExecutionOrder::LayoutBuilding)
                             .Field("prefabTemplate", &LayoutBuilder::prefabTemplate)
                             .Field("center", &LayoutBuilder::center)
                             .Field("rotateBy", &LayoutBuilder::rotateBy)

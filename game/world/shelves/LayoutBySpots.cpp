@@ -1,14 +1,14 @@
 #include "world/shelves/LayoutBySpots.h"
 
+#include "ExecutionOrder.h"
 #include "core/utils/MyExtensions.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "world/shelves/LayoutOrder.h"
 #include "world/shelves/ShelfPlacing.h"
 
 static const auto reg = engine::RegisterComponent<LayoutBySpots>("LayoutBySpots")
-                            .Order(LayoutOrder::Building)
+                            .Order(ExecutionOrder::LayoutBuilding)
                             .Field("randomizeBy", &LayoutBySpots::randomizeBy)
                             .Field("rotateBy", &LayoutBySpots::rotateBy)
                             .Field("translateBy", &LayoutBySpots::translateBy)

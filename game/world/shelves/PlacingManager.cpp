@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "ExecutionOrder.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/scene/Instantiate.h"
 #include "world/shelves/ShelfPlacing.h"
 
 static const auto reg = engine::RegisterComponent<PlacingManager>("PlacingManager")
-                            .Order(-500)
+                            .Order(ExecutionOrder::PlacingManager)
                             .Field("layoutTemplates", &PlacingManager::layoutTemplates);
 
 namespace {

@@ -1,12 +1,12 @@
 #include "world/shelves/ShelfPlacing.h"
 
+#include "ExecutionOrder.h"
 #include "core/utils/MyExtensions.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
-#include "world/shelves/LayoutOrder.h"
 
 static const auto reg = engine::RegisterComponent<ShelfPlacing>("ShelfPlacing")
-                            .Order(LayoutOrder::Gathering)
+                            .Order(ExecutionOrder::LayoutGathering)
                             .Field("placingType", &ShelfPlacing::placingType)
                             .Field("spots", &ShelfPlacing::spots);
 

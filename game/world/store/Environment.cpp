@@ -1,11 +1,12 @@
 #include "world/store/Environment.h"
 
+#include "ExecutionOrder.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Scene.h"
 #include "world/store/Grocella.h"
 
 static const auto reg = engine::RegisterComponent<Environment>("Environment")
-                            .Order(-80)
+                            .Order(ExecutionOrder::Environment)
                             .Field("grocella", &Environment::grocella)
                             .Field("CardboxSpawner", &Environment::CardboxSpawner);
 

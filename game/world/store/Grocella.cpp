@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ExecutionOrder.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "core/catalogue/ProductData.h"
 #include "core/catalogue/SectionData.h"
@@ -27,7 +28,7 @@
 #include "world/tuning/SettingsManager.h"
 
 static const auto reg = engine::RegisterComponent<Grocella>("Grocella")
-                            .Order(-50)
+                            .Order(ExecutionOrder::Grocella)
                             .Field("CupboardsParent", &Grocella::CupboardsParent)
                             .Field("CheckoutsParent", &Grocella::CheckoutsParent)
                             .Field("OperableParent", &Grocella::OperableParent)

@@ -1,10 +1,11 @@
 #include "world/tuning/SettingsManager.h"
 
+#include "ExecutionOrder.h"
 #include "engine/core/ComponentType.h"
 
 static const auto reg =
     engine::RegisterComponent<SettingsManager>("SettingsManager")
-        .Order(-80)
+        .Order(ExecutionOrder::SettingsManager)
         .Field("biggerRequestsFirst", &SettingsManager::biggerRequestsFirst)
         .Field("pickupAllAtOnce", &SettingsManager::pickupAllAtOnce)
         .Field("scanAllAtOnce", &SettingsManager::scanAllAtOnce)
