@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <glm/geometric.hpp>
+
+#include "../game/GameFixture.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/gl/OffscreenRenderer.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/UIOverlay.h"
+#include "ui/localization/LocalizationManager.h"
+#include "world/capabilities/GrabbedObject.h"
+#include "world/player/PlayerManager.h"
+#include "world/player/PlayerObject.h"
+
+// The start scene of a returning player (the game opens on the in-game screen) with a stand on the Default
+// layer in front of the eye and a crate on it under the aim.
+class StartSceneInteraction : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("grocella-start-interaction-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::DataFolder::Set(folder);
+        engine::Database db;
+        NewGame::Fill(db);
+        db.SetValue<int>("PlayerData", "Player", "GameRuns", 1);
+        std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
+        GameTest::ClearStaticEvents();
+        engine::Input::Reset();
+        loop = std::make_unique<engine::Loop>();
+        ASSERT_TRUE(engine::SceneFile::Load(loop->scene(), "scenes/Store.json"));
+        for (int i = 0; i < 90; ++i) Frame(false);
+        interaction = InteractionSystem::Instance.get();
+        ASSERT_TRUE(interaction && interaction->RayStart && interaction->RayPoint &&
+                    interaction->PlayerCamera && interaction->GrabPosition);
+        ASSERT_FALSE(interaction->inputLocked);
+        body = PlayerManager::Instance ? PlayerManager::Instance->PlayerObject() : nullptr;
+        ASSERT_NE(body, nullptr);
+
+        const glm::vec3 eye = interaction->RayStart->position();
+        ahead = interaction->RayPoint->position() - eye;
+        ahead.y = 0;
+        ahead = glm::normalize(ahead);
+        const glm::vec3 spot = eye + ahead * 1.4f;
+        engine::GameObject* stand =
+            engine::Primitives::Create(loop->scene(), engine::PrimitiveType::Cube, "Stand");
+        stand->transform().setPosition({spot.x, (eye.y - 0.2f) / 2.0f, spot.z});
+        stand->transform().setLocalScale({0.6f, eye.y - 0.2f, 0.6f});
+        stand->AddComponent<engine::BoxCollider>();
+        engine::GameObject* crateObject =
+            engine::Primitives::Create(loop->scene(), engine::PrimitiveType::Cube, "Crate");
+        crateObject->setLayer(6);
+        crateObject->transform().setPosition({spot.x, eye.y, spot.z});
+        crateObject->transform().setLocalScale(glm::vec3(0.4f));
+        crateObject->AddComponent<engine::BoxCollider>();
+        crateObject->AddComponent<engine::Rigidbody>();
+        crate = crateObject->AddComponent<GrabbedObject>();
+        for (int i = 0; i < 30; ++i) Frame(false);
+    }
+
+    void TearDown() override {
+        loop.reset();
+        engine::Input::Reset();
+        GameTest::ClearStaticEvents();
+        engine::DataFolder::Set({});
+        std::filesystem::remove_all(folder);
+    }
+
+    void Frame(bool pressed) {
+        engine::Input::BeginFrame();
+        engine::Input::SetMousePosition({640, 360});
+        if (pressed != engine::Input::GetMouseButton(0)) engine::Input::SetMouseButton(0, pressed);
+        loop->Step(1.0f / 60.0f);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<engine::Loop> loop;
+    InteractionSystem* interaction = nullptr;
+    PlayerObject* body = nullptr;
+    GrabbedObject* crate = nullptr;
+    glm::vec3 ahead{0.0f};
+};
+
+// The player aims at the crate, taps it into the hand, walks sideways with it, throws it, and it lands on the
+// floor ahead of where the player stood.
+TEST_F(StartSceneInteraction, AimTapHoldWalkAndThrow) {
+    ASSERT_EQ(interaction->toInteract.get(), crate);
+    EXPECT_TRUE(crate->IsOutlined());
+    Frame(true);
+    Frame(false);
+    ASSERT_EQ(interaction->GetGrabbedObject(), crate);
+    for (int i = 0; i < 30; ++i) Frame(false);
+    EXPECT_LT(glm::distance(crate->transform().position(), interaction->GrabPosition->position()), 0.05f);
+
+    // Walk one second to the right; the crate goes along in the hand.
+    const glm::vec3 before = body->transform().position();
+    engine::Input::SetKey(engine::KeyCode::D, true);
+    for (int i = 0; i < 60; ++i) Frame(false);
+    engine::Input::SetKey(engine::KeyCode::D, false);
+    for (int i = 0; i < 10; ++i) Frame(false);
+    const glm::vec3 walked = body->transform().position();
+    EXPECT_GT(glm::length(glm::vec2(walked.x - before.x, walked.z - before.z)), 1.0f);
+    EXPECT_LT(glm::distance(crate->transform().position(), interaction->GrabPosition->position()), 0.05f);
+
+    // Thrown the way the throw button does it, the crate flies ahead and settles on the floor.
+    const glm::vec3 from = crate->transform().position();
+    interaction->PerformAction(ActionType::THROW);
+    EXPECT_EQ(interaction->GetGrabbedObject(), nullptr);
+    for (int i = 0; i < 240; ++i) Frame(false);
+    const glm::vec3 landed = crate->transform().position();
+    const float forward =
+        glm::dot(glm::vec2(landed.x - from.x, landed.z - from.z), glm::vec2(ahead.x, ahead.z));
+    EXPECT_GT(forward, 1.5f);
+    EXPECT_NEAR(landed.y, 0.2f, 0.1f);
+    EXPECT_TRUE(crate->CanInteract);
+}
+
+// What the player sees while aiming at the crate: a green outline around it in the middle of the picture and
+// the action on the info line. GROCELLA_TEST_SCREENSHOT_AIM names a PNG file to write the picture to.
+TEST_F(StartSceneInteraction, TheAimedCrateIsOutlinedWithItsInfoLine) {
+    ASSERT_EQ(interaction->toInteract.get(), crate);
+    auto* game = GameManager::Instance.get();
+    MainUIManager* hub = game ? game->MainUIManager() : nullptr;
+    ASSERT_TRUE(hub && hub->BottomMessageScreen);
+    EXPECT_TRUE(hub->BottomMessageScreen->infoShown());
+    EXPECT_EQ(hub->BottomMessageScreen->shownText(),
+              LocalizationManager::GetLocalizedString("ACTION_PICK_UP"));
+
+    static auto* renderer = [] {
+        auto* made = new engine::OffscreenRenderer();  // kept: closing the context unloads the driver
+        engine::LogCapture quiet;
+        made->Init();
+        return made;
+    }();
+    if (!renderer->available()) GTEST_SKIP() << "no OpenGL 3.3 context here";
+    constexpr int kWidth = 1280, kHeight = 720;
+    renderer->renderer().overlay = [this](int width, int height) {
+        engine::ui::DrawInterface(loop->scene(), {width, height});
+    };
+    const auto image = renderer->Render(loop->scene(), kWidth, kHeight);
+    renderer->renderer().overlay = nullptr;
+    engine::ui::ShutdownInterfaceDrawing();
+    ASSERT_EQ(image.size(), static_cast<size_t>(kWidth) * kHeight * 4);
+    if (const char* out = std::getenv("GROCELLA_TEST_SCREENSHOT_AIM"))
+        engine::Screenshot::WritePng(out, kWidth, kHeight, image);
+    // Pure outline green around the middle of the picture, and none far from it.
+    auto green = [&](int x0, int y0, int x1, int y1) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const uint8_t* p = &image[(static_cast<size_t>(y) * kWidth + x) * 4];
+                if (p[1] > 200 && p[0] < 60 && p[2] < 60) ++count;
+            }
+        return count;
+    };
+    EXPECT_GT(green(440, 160, 840, 560), 100);
+    EXPECT_EQ(green(0, 0, 200, 200), 0);
+}
