@@ -8,6 +8,11 @@
 #include "engine/platform/storage/StorageTypes.h"
 #include "world/furniture/FurnitureManager.h"
 #include "tests/save/SaveFixture.h"
+#include "world/boxes/Cardbox.h"
+#include "world/boxes/CardboxFurniture.h"
+#include "world/products/ShopProduct.h"
+#include "world/shelves/Cupboard.h"
+#include "world/shelves/Shelf.h"
 
 using engine::LogCapture;
 using engine::LogLevel;
@@ -31,33 +36,6 @@ public:
     const FakeProductData* productData = nullptr;
     int staticProductId = 0;
     std::string GetComment() const { return "Piece@" + UUID; }
-    engine::Transform& transform() { return gameObject()->transform(); }
-};
-
-class FakeShopProduct : public engine::Component {
-public:
-    const FakeProductData* productData = nullptr;
-};
-
-class FakeShelf : public engine::Component {
-public:
-    std::vector<FakeShopProduct*> products;
-    const std::vector<FakeShopProduct*>& Products() const { return products; }
-};
-
-class FakeCupboard : public FakePiece {
-public:
-    std::vector<engine::Ref<FakeShelf>> Shelves;
-};
-
-class FakeBox : public engine::Component {
-public:
-    ProductType type = ProductType::StoreProduct;
-    const FakeProductData* data = nullptr;
-    int left = 0;
-    ProductType GetProductType() const { return type; }
-    const FakeProductData* GetProductData() const { return data; }
-    int GetProductsNumber() const { return left; }
     engine::Transform& transform() { return gameObject()->transform(); }
 };
 
@@ -258,16 +236,23 @@ TEST_F(SaveRecordsTest, FurniturePositionIsLocalOnlyWhenLinkedToAParent) {
 }
 
 TEST_F(SaveRecordsTest, CupboardStoresTheFirstProductOfEachStockedShelf) {
-    const FakeProductData apple{101}, pear{102};
-    auto* cup = Make<FakeCupboard>("Shelf_Big (3)");
-    auto* apples = Make<FakeShelf>("apples");
-    for (int i = 0; i < 5; ++i) apples->products.push_back(Make<FakeShopProduct>("apple"));
-    for (auto* p : apples->products) p->productData = &apple;
-    auto* empty = Make<FakeShelf>("empty");
-    auto* missing = Make<FakeShelf>("missing");
-    auto* pears = Make<FakeShelf>("pears");
-    for (int i = 0; i < 2; ++i) pears->products.push_back(Make<FakeShopProduct>("pear"));
-    for (auto* p : pears->products) p->productData = &pear;
+    ProductData apple, pear;
+    apple.productId = 101;
+    pear.productId = 102;
+    auto* cup = Make<Cupboard>("Shelf_Big (3)");
+    auto stock = [&](const char* name, ProductData* product, int count) {
+        auto* shelf = Make<Shelf>(name);
+        for (int i = 0; i < count; ++i) {
+            auto* item = Make<ShopProduct>("item");
+            item->productData = product;
+            shelf->products.emplace_back(item);
+        }
+        return shelf;
+    };
+    auto* apples = stock("apples", &apple, 5);
+    auto* empty = stock("empty", nullptr, 0);
+    auto* missing = stock("missing", nullptr, 0);
+    auto* pears = stock("pears", &pear, 2);
     cup->Shelves = {apples, empty, missing, pears};
     engine::Destroy(missing->gameObject());
     loop->Step(0.02f, 0);
@@ -280,8 +265,8 @@ TEST_F(SaveRecordsTest, CupboardStoresTheFirstProductOfEachStockedShelf) {
     EXPECT_EQ(log.Count(LogLevel::Error, "There is a shelf at index 2 on"), 1);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 
-    // Saving again replaces the products; a product without catalogue data is skipped with an error.
-    pears->products[0]->productData = nullptr;
+    // Saving again replaces the products; a top product without catalogue data is skipped with an error.
+    pears->products.back()->productData = nullptr;
     saver->SaveShelf(cup, false);
     EXPECT_EQ(saver->Data().Get<ShelfRecord>("Shelves", "Shelves", "Shelf_0"), record);
     EXPECT_EQ(record->Products, (std::vector<ShelfRecord::ShelfProduct>{{101, 5, 0}}));
@@ -291,27 +276,29 @@ TEST_F(SaveRecordsTest, CupboardStoresTheFirstProductOfEachStockedShelf) {
 }
 
 TEST_F(SaveRecordsTest, CupboardWithoutShelvesOrDestroyedIsReported) {
-    auto* cup = Make<FakeCupboard>("Bare");
+    auto* cup = Make<Cupboard>("Bare");
     LogCapture log;
     saver->SaveShelf(cup, false);
     EXPECT_EQ(log.Count(LogLevel::Error, "Cupboard has no shelves"), 1);
     EXPECT_TRUE(saver->Data().Has("Shelves", "Shelves", "Shelf_0"));
-    FakeCupboard* none = nullptr;
+    Cupboard* none = nullptr;
     saver->SaveShelf(none, false);
     EXPECT_EQ(log.Count(LogLevel::Error, "Trying to save not existing or just destroyed shelf, skipping"), 1);
 }
 
 TEST_F(SaveRecordsTest, CardboxesReplaceTheWholeEntry) {
-    const FakeProductData milk{5};
-    auto* a = Make<FakeBox>("a");
-    a->data = &milk;
-    a->left = 6;
+    ProductData milk;
+    milk.productId = 5;
+    auto* a = Make<Cardbox>("a");
+    a->productData = &milk;
+    for (int i = 0; i < 6; ++i) a->products.emplace_back(Make<ShopProduct>("milk"));
     a->transform().setPosition({1, 2, 3});
-    auto* b = Make<FakeBox>("b");
-    b->type = ProductType::Furniture;
-    saver->SaveCardboxes(std::vector<FakeBox*>{a, b}, false);
+    auto* b = Make<CardboxFurniture>("b");
+    saver->SaveCardboxes(std::vector<CardboxGeneral*>{a, b}, false);
+    EXPECT_EQ(saver->LoadCardboxes().size(), 2u);
+    EXPECT_EQ(saver->LoadCardboxes()[1]->ProductType, ProductType::Furniture);
     // Handles work too; a box destroyed meanwhile is left out.
-    const std::vector<engine::Ref<FakeBox>> handles{a, Make<FakeBox>("gone")};
+    const std::vector<engine::Ref<CardboxGeneral>> handles{a, Make<Cardbox>("gone")};
     engine::Destroy(handles[1]->gameObject());
     loop->Step(0.02f, 0);
     saver->SaveCardboxes(handles, true);

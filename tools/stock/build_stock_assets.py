@@ -123,6 +123,14 @@ def write_counter_pieces():
         tree.add("PlateSpot%d" % i, root, (x, 0.012, z), tag="PlateSpot")
     tree.write("prefabs/Checkout/Plate.json")
 
+    # The counter's spots: one row of siblings along the counter top, used from the far end.
+    tree = Tree()
+    root = tree.add("CounterSpots", components=[{"type": "ProductPositionsManager", "fields": {
+        "platePrefab": "prefabs/Checkout/Plate.json", "saucerPrefab": "prefabs/Checkout/Saucer.json"}}])
+    for i in range(8):
+        tree.add("CounterSpot%d" % i, root, (-0.49 + 0.14 * i, 0, 0), tag="Spot")
+    tree.write("prefabs/Checkout/CounterSpots.json")
+
     tree = Tree()
     root = tree.add("Saucer")
     shape(tree, root, "Cylinder", "#ffffff", (0, 0.004, 0), (0.14, 0.004, 0.14), gloss=0.6)

@@ -23,6 +23,9 @@
 #include "engine/platform/storage/Database.h"
 #include "world/orders/CartEntry.h"
 
+class CardboxGeneral;
+class Cupboard;
+
 // Owns the save database and its four rotating slot files: loads the newest valid slot at start (or a new
 // game), writes into the next slot in turn, at once or through the timed save, and serves the player's values
 // and the world's records. Runs early (execution order -1000) so it is set up before every loader of the
@@ -126,18 +129,14 @@ public:
     // A piece offers saveSlotId and the fields FurnitureRecord::Update reads.
     template <class Piece>
     void SaveFurniture(Piece* fur, bool force);
-    // A cupboard also offers Shelves (a list of shelf handles); a shelf offers Products() (a sequence whose
-    // first element is the shelf's first product); a product offers productData (with ProductId()).
-    template <class Cup>
-    void SaveShelf(Cup* cup, bool force);
+    // The cupboard's record with the top product id, the count and the index of each stocked shelf.
+    void SaveShelf(Cupboard* cup, bool force);
     std::vector<std::shared_ptr<FurnitureRecord>> FurnitureToLoad();
     std::vector<std::shared_ptr<ShelfRecord>> ShelvesToLoad();
 
-    // A cardbox offers GetProductType(), GetProductData() (with ProductId()), GetProductsNumber() and
-    // transform().
-    // cards: any list of cardbox pointers or handles.
-    template <class Boxes>
-    void SaveCardboxes(const Boxes& cards, bool force);
+    // Every live box of the list, replacing the stored ones.
+    void SaveCardboxes(const std::vector<CardboxGeneral*>& cards, bool force);
+    void SaveCardboxes(const std::vector<engine::Ref<CardboxGeneral>>& cards, bool force);
     void SaveCardboxRecords(const std::vector<std::shared_ptr<CardboxRecord>>& records, bool force);
     std::vector<std::shared_ptr<CardboxRecord>> LoadCardboxes();
 
@@ -219,18 +218,6 @@ private:
 
 // ---- Templates over the world's pieces ----
 
-namespace save_detail {
-// The plain pointer behind a pointer or a handle (engine::Ref, shared_ptr); null when the handle is empty.
-template <class P>
-auto* Raw(const P& handle) {
-    if constexpr (std::is_pointer_v<P>) {
-        return handle;
-    } else {
-        return handle.get();
-    }
-}
-}  // namespace save_detail
-
 template <class Piece>
 void DataSaver::SaveFurniture(Piece* fur, bool force) {
     using namespace SaveKeys;
@@ -251,71 +238,6 @@ void DataSaver::SaveFurniture(Piece* fur, bool force) {
         }
     }
     WriteOrMarkPending(force);
-}
-
-template <class Cup>
-void DataSaver::SaveShelf(Cup* cup, bool force) {
-    using namespace SaveKeys;
-    if (!engine::IsAlive(cup)) {
-        engine::Log::Error("Trying to save not existing or just destroyed shelf, skipping");
-        return;
-    }
-    std::shared_ptr<ShelfRecord> record;
-    if (cup->saveSlotId < 0) {
-        const int slot = CountOf(ShelvesTable, ShelvesEntry, ShelvesNumber);
-        cup->saveSlotId = slot;
-        data.SetValue<int>(ShelvesTable, ShelvesEntry, ShelvesNumber, slot + 1);
-        record = std::make_shared<ShelfRecord>(slot, *cup);
-    } else {
-        record =
-            data.Get<ShelfRecord>(ShelvesTable, ShelvesEntry, ShelfPrefix + std::to_string(cup->saveSlotId));
-        if (record) {
-            record->Update(cup->saveSlotId, *cup);
-            record->Products.clear();
-        } else {
-            record = std::make_shared<ShelfRecord>(cup->saveSlotId, *cup);
-        }
-    }
-    if (cup->Shelves.empty()) {
-        engine::Log::Error("Cupboard has no shelves, previously it was leading to critical error");
-    } else {
-        int index = 0;
-        for (const auto& handle : cup->Shelves) {
-            auto* shelf = save_detail::Raw(handle);
-            if (!engine::IsAlive(shelf)) {
-                engine::Log::Error("There is a shelf at index " + std::to_string(index) + " on " +
-                                   cup->ToString() + " which has empty reference!");
-            } else if (!shelf->Products().empty()) {
-                auto* first = save_detail::Raw(*shelf->Products().begin());
-                if (engine::IsAlive(first)) {
-                    if (first->productData && first->productData->ProductId() != -1) {
-                        record->AddProduct(first->productData->ProductId(),
-                                           static_cast<int>(shelf->Products().size()), index);
-                    } else {
-                        engine::Log::Error("Product " + first->ToString() + " on " + cup->ToString() +
-                                           " shelf had no meta data, so skipped it!");
-                    }
-                }
-            }
-            ++index;
-        }
-    }
-    data.Add(ShelvesTable, ShelvesEntry, ShelfPrefix + std::to_string(cup->saveSlotId), record);
-    WriteOrMarkPending(force);
-}
-
-template <class Boxes>
-void DataSaver::SaveCardboxes(const Boxes& cards, bool force) {
-    std::vector<std::shared_ptr<CardboxRecord>> records;
-    for (const auto& handle : cards) {
-        auto* box = save_detail::Raw(handle);
-        if (!engine::IsAlive(box)) continue;
-        const auto* product = box->GetProductData();
-        records.push_back(std::make_shared<CardboxRecord>(
-            box->GetProductType(), product ? product->ProductId() : -1, box->GetProductsNumber(),
-            box->transform().position(), box->transform().eulerAngles()));
-    }
-    SaveCardboxRecords(records, force);
 }
 
 template <class R>

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "core/framework/Singleton.h"
@@ -7,6 +8,8 @@
 // Stand-in for the tutorial until it is built: records the requests.
 class TutorialManager : public Singleton<TutorialManager> {
 public:
+    // Rich-text prefix of the hints that refuse an action.
+    static inline const std::string WrongColorPrefix = "<color=white>";
     int tutorialShown = 0;
     // The hints asked for, in order.
     std::vector<InitialIteractionHint> hintsAsked;

@@ -1,6 +1,7 @@
 #include "world/checkout/Checkout.h"
 
 #include "core/flow/GameManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "ui/MainUIManager.h"
 #include "world/interaction/InteractionSystem.h"
@@ -54,4 +55,23 @@ void Checkout::Leave() {
 
 void Checkout::RefreshActions() {
     if (auto* ui = Hub()) ui->ShowAvailableActions(GetAvailableActions());
+}
+
+void Checkout::CheckoutProduct(ShopProduct* product) {
+    (void)product;
+    engine::Log::Info("Checkout: a counter product was handed over");
+}
+
+bool Checkout::OnProductScanned(ShopProduct* product, bool consumeWhenDone, bool withSound) {
+    (void)product;
+    (void)consumeWhenDone;
+    (void)withSound;
+    engine::Log::Info("Checkout: a product was scanned");
+    return false;
+}
+
+void Checkout::ScanAll(bool consumeWhenDone, bool withSound) {
+    (void)consumeWhenDone;
+    (void)withSound;
+    engine::Log::Info("Checkout: scan all asked");
 }

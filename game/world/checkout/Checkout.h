@@ -9,6 +9,7 @@
 namespace engine {
 class Transform;
 }
+class ShopProduct;
 class StoreClient;
 
 // A checkout counter with its queue of customers. Stand-in until the checkout is built: the player steps
@@ -46,4 +47,10 @@ public:
     void Leave() override;
     // Shows the actions again.
     void RefreshActions();
+    // Takes a counter item handed over by the clerk (logged until the checkout is built).
+    virtual void CheckoutProduct(ShopProduct* product);
+    // Scans an item on the counter; false when it is not taken (logged until the checkout is built).
+    virtual bool OnProductScanned(ShopProduct* product, bool consumeWhenDone, bool withSound);
+    // Scans every item on the counter.
+    virtual void ScanAll(bool consumeWhenDone, bool withSound);
 };

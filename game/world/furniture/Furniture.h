@@ -1,5 +1,7 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "world/capabilities/GrabbedObject.h"
 #include "world/capabilities/IActable.h"
@@ -22,6 +24,13 @@ public:
     std::string UUID;
     // The UUID of the piece it stands on.
     std::string parentUUID;
+    // FurnitureState bits.
+    int state = 0;
+    // Fill levels kept for machines; shared with the save record.
+    std::shared_ptr<std::vector<float>> refillLevel = std::make_shared<std::vector<float>>(4, 0.0f);
+
+    // Readable label of the piece in its save record: the object name, or its stem with part of the UUID.
+    std::string GetComment() const;
 
     // Puts the held piece down where it is.
     virtual void SetOnPlace();

@@ -3,35 +3,54 @@
 
 #include "core/catalogue/StorageType.h"
 #include "core/interfaces/ISavable.h"
+#include "engine/core/Ref.h"
+#include "world/capabilities/IOperableActionProvider.h"
+#include "world/capabilities/IOperableLeave.h"
+#include "world/capabilities/IOperableProductProvider.h"
 #include "world/furniture/Furniture.h"
 
+class GeneralProduct;
 class ProductData;
+class Shelf;
 class ShelvesList;
+class ShopProduct;
 
-// Furniture with shelves that hold products.
-class Cupboard : public Furniture, public ISavable {
+// A furniture piece that holds products on shelves, in one or more parts a customer stands in front of.
+class Cupboard : public Furniture,
+                 public ISavable,
+                 public Interfaces::IOperableProductProvider,
+                 public Interfaces::IOperableActionProvider,
+                 public Interfaces::IOperableLeave {
 public:
-    // The cupboard's parts, in hierarchy order.
+    // Every shelf of every part, parts in order; the index is the shelf index stored in the save.
+    std::vector<engine::Ref<Shelf>> Shelves;
+    // The parts among the cupboard's descendants, in hierarchy order (children of the cupboard).
     std::vector<ShelvesList*> ShelvesParts;
+    // The storage offered; NONE: the storage of the cupboard's catalogue entry.
+    StorageType providesStorage = StorageType::NONE;
 
-    // Where its products are stored and served.
-    virtual StorageType GetStoredType() const { return StorageType::NONE; }
-    // Products customers can buy here, part by part (empty filter: any).
+    void Awake() override;
+
+    virtual StorageType GetStoredType() const;
+    // The first item met walking the parts, their shelves and each stack from the top.
+    ShopProduct* GetFirstProduct() const;
+    // Fills the shelf at shelfIndex with up to quantity items of the product.
+    virtual void SpawnOnShelf(GeneralProduct* product, int shelfIndex, int quantity);
+    // Restores a saved shelf: the product by id, count items onto the shelf at shelfIndex.
+    void AddProducts(int productId, int count, int shelfIndex);
+    // Products customers can buy here, part by part (empty filter: any; duplicates kept).
     virtual std::vector<ProductData*> GetAvailableProducts(
-        const std::vector<ProductData*>& productFilter) const {
-        (void)productFilter;
-        return {};
-    }
-    // Takes one item of the product away; false when no shelf holds it.
-    virtual bool ConsumeProduct(ProductData* product) {
-        (void)product;
-        return false;
-    }
-    // Fills a shelf with items of a product.
-    virtual void SpawnOnShelf(ProductData* product, int shelfIndex, int quantity) {
-        (void)product;
-        (void)shelfIndex;
-        (void)quantity;
-    }
-    void SaveData(bool force) override { (void)force; }
+        const std::vector<ProductData*>& productFilter) const;
+    std::vector<ProductData*> GetCurrentlyAvailableProducts() override;
+    bool HasProducts() const;
+    // Takes one item of the product away (it shrinks and goes); false when no shelf holds it.
+    virtual bool ConsumeProduct(ProductData* product);
+    void SaveData(bool force) override;
+    void NotifyChanged(bool forceSave) { SaveData(forceSave); }
+    // Readies, for the customer at the current checkout, one item of each counter product it waits for.
+    void ProcessAvailableActions(std::vector<const ActionData*>& actions) override;
+    void Leave() override;
+
+private:
+    void GatherShelves();
 };

@@ -18,6 +18,13 @@ std::string Name(ShelfPlacingType type) {
 }
 }  // namespace
 
+void PlacingManager::Awake() {
+    Singleton<PlacingManager>::Awake();
+    if (Instance.get() != this || !layoutTemplates.empty()) return;
+    for (ShelfPlacing* layout : GetComponentsInChildren<ShelfPlacing>(true))
+        layoutTemplates.emplace_back(layout);
+}
+
 ShelfPlacing* PlacingManager::TemplateOf(ShelfPlacingType type) const {
     for (const auto& layout : layoutTemplates) {
         if (layout && layout->placingType == type) return layout.get();

@@ -13,8 +13,11 @@ class Transform;
 // Hands shelves and boxes their own copies of the layout templates and picks the spots for a product.
 class PlacingManager : public Singleton<PlacingManager> {
 public:
-    // The template of each layout kind; the first of each kind is used.
+    // The template of each layout kind; the first of each kind is used. Left empty, the spot sets among
+    // the manager's descendants are the templates.
     std::vector<engine::Ref<ShelfPlacing>> layoutTemplates;
+
+    void Awake() override;
 
     // A copy under parent of the template of each available type, in order (keeping the template's local
     // placement); a type without a template is logged and skipped.

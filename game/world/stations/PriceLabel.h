@@ -1,8 +1,30 @@
 #pragma once
+#include "engine/core/Ref.h"
 #include "world/capabilities/Interactable.h"
 
-// The price tag of a shelf. Stand-in until the stations are built: a tap does nothing yet.
+class PriceLabel;
+namespace engine {
+class Collider;
+class TextMesh;
+}  // namespace engine
+namespace Interfaces {
+class IProductProvider;
+}
+
+// The price tag of a shelf or machine. Stand-in until the stations are built: it shows a price and knows
+// whose product it prices; a tap does nothing yet.
 class PriceLabel : public Interactable {
 public:
+    // The shown price.
+    engine::Ref<engine::TextMesh> Price;
+    // The shelf or machine whose product the tag prices.
+    engine::Ref<Interfaces::IProductProvider> currentShelf;
+    // The tag's collider.
+    engine::Ref<engine::Collider> collid;
+
+    void Init(Interfaces::IProductProvider* sh);
+    void SetColliderEnabled(bool flag);
+    // "$" and the price with two decimals when above 0, otherwise "-".
+    void UpdatePrice(float val);
     void OnInteractionAction() override {}
 };
