@@ -113,6 +113,9 @@ TEST_F(InteractionTest, AColliderUnderARigidBodyStandsForTheBody) {
     auto* item = body->AddComponent<ShopProduct>();
     engine::GameObject* part = Solid("Part", {0, kEye, 2}, glm::vec3(0.3f), 6, &body->transform());
     part->AddComponent<PriceLabel>();
+    // A product item is aimed at only once the game has made it ready (its first frame makes it not).
+    Frames(1);
+    item->SetReadyForInteraction(true);
     Frames(2);
     EXPECT_EQ(interaction->toInteract.get(), item);
 }
