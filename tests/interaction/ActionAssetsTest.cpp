@@ -6,8 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "world/capabilities/ActionAssets.h"
+#include "world/capabilities/Interactable.h"
+#include "world/interaction/InteractionSystem.h"
 
 // Every action a button can offer has one asset whose label key is in every locale of the string table and
 // whose icon is among the interface sprites.
@@ -72,4 +75,39 @@ TEST(ActionAssets, BadEntriesAndDuplicatesAreLeftOut) {
     engine::LogCapture log;
     EXPECT_EQ(ActionAssets::Load("data/NoSuchActions")->loadErrors, 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "Action assets data/NoSuchActions are missing"), 1);
+}
+
+namespace {
+class Plain : public Interactable {
+public:
+    void OnInteractionAction() override {}
+};
+}  // namespace
+
+// Default actions in the scene without an asset are reported once each when the interaction system starts;
+// objects made later are checked when they are created.
+TEST(ActionAssets, MissingDefaultActionsAreReportedOnceAtLoad) {
+    engine::Loop loop;
+    engine::LogCapture log;
+    engine::Scene& scene = loop.scene();
+    scene.BeginDeferAwake();
+    auto* interaction = scene.CreateGameObject("Interaction")->AddComponent<InteractionSystem>();
+    const ActionAssets& assets = ActionAssets::Shared();
+    for (const ActionData* action : assets.All())
+        if (action->ActionType() == ActionType::THROW) interaction->objectActions.push_back(action);
+    for (const ActionType type :
+         {ActionType::PICK_UP, ActionType::PICK_UP, ActionType::OPEN, ActionType::THROW})
+        scene.CreateGameObject("Thing")->AddComponent<Plain>()->defaultAction = type;
+    scene.EndDeferAwake();
+    loop.Step(0.02f, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "No action asset for PICK_UP"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "No action asset for OPEN"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "No action asset for THROW"), 0);
+    // Made later from a template: its fields are set before its creation step runs.
+    scene.BeginDeferAwake();
+    scene.CreateGameObject("Late")->AddComponent<Plain>()->defaultAction = ActionType::LEAVE;
+    scene.EndDeferAwake();
+    loop.Step(0.02f, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "No action asset for LEAVE"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "No action asset for PICK_UP"), 1);
 }
