@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "world/capabilities/ActionData.h"
 #include "world/stations/PriceLabel.h"
 #include "world/store/Environment.h"
 
@@ -325,4 +326,40 @@ TEST_F(StockTest, RestoringMoreItemsThanSpotsKeepsWhatFitsAndSavesThat) {
     // An unknown id restores nothing.
     fridge->AddProducts(987654, 3, 1);
     EXPECT_FALSE(fridge->Shelves[1]->HasProducts());
+}
+
+TEST_F(StockTest, TheHeldBoxOffersTheLidActionsAndPlaceWhileAShelfIsAimed) {
+    Cupboard* fridge = MakeCupboard("Fridge");
+    Shelf* shelf = fridge->Shelves[0].get();
+    Cardbox* box = MakeBox(Product(ProductClass::MILK));
+    Cardbox* empty = MakeBox(Product(ProductClass::MILK), 0);
+    auto types = [](const std::vector<const ActionData*>& actions) {
+        std::vector<ActionType> out;
+        for (const ActionData* action : actions)
+            out.push_back(action ? action->actionType : ActionType::NONE);
+        return out;
+    };
+    using T = ActionType;
+    struct Case {
+        const char* what;
+        Cardbox* box;
+        bool open;
+        Shelf* aimed;
+        std::vector<ActionType> expected;
+    };
+    const std::vector<Case> cases{
+        {"closed", box, false, nullptr, {T::OPEN, T::THROW}},
+        {"closed, a shelf aimed", box, false, shelf, {T::OPEN, T::THROW}},
+        {"open", box, true, nullptr, {T::CLOSE, T::THROW}},
+        {"open, a shelf aimed", box, true, shelf, {T::PLACE, T::CLOSE}},
+        {"open and empty, a shelf aimed", empty, true, shelf, {T::CLOSE, T::THROW}},
+    };
+    for (const Case& c : cases) {
+        if (c.open)
+            c.box->Open();
+        else
+            c.box->Close();
+        Hold(c.box, c.aimed);
+        EXPECT_EQ(types(c.box->GetAvailableActions()), c.expected) << c.what;
+    }
 }
