@@ -12,7 +12,7 @@ sources=(
   engine/core/Log.cpp
   engine/platform/DataFolder.cpp engine/platform/Files.cpp engine/platform/Numbers.cpp
   engine/platform/storage/*.cpp
-  game/core/clock/GameTimeSpan.cpp
+  game/core/values/GameTimeSpan.cpp
   game/core/save/SaveJson.cpp game/core/save/*Record.cpp
   game/world/orders/CartEntry.cpp
 )

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# What CI runs: every test in the sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer) and in the
-# Release build, both with warnings as errors; the storage fuzz target for a
-# few seconds. GROCELLA_TEST_BUILD names the sanitizer build folder, GROCELLA_RELEASE_BUILD the Release one,
+# What CI runs: the include rules between folders; every test in the sanitizer build (AddressSanitizer and
+# UndefinedBehaviorSanitizer) and in the Release build, both with warnings as errors; the storage fuzz target
+# for a few seconds. GROCELLA_TEST_BUILD names the sanitizer build folder, GROCELLA_RELEASE_BUILD the Release one,
 # GROCELLA_FUZZ_SECONDS the fuzz run (0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +11,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 
+echo "== include rules"
+python3 tools/check-includes.py
 
 run_build() {
   local dir=$1

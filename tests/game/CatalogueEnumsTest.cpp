@@ -8,7 +8,7 @@
 #include "core/catalogue/ProductClass.h"
 #include "core/catalogue/ShelfPlacingType.h"
 #include "core/catalogue/StorageType.h"
-#include "core/clock/GameTimeSpan.h"
+#include "core/values/GameTimeSpan.h"
 
 TEST(CatalogueEnums, NamesBuildTheLocalizationKeys) {
     EXPECT_EQ(EnumKey("PRODUCT_", ProductClass::CROSSAINT), "PRODUCT_CROSSAINT");

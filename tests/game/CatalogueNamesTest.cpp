@@ -3,7 +3,7 @@
 #include <set>
 
 #include "core/catalogue/GameCatalogue.h"
-#include "core/clock/GameTimeSpan.h"
+#include "core/values/GameTimeSpan.h"
 #include "engine/localization/Localization.h"
 #include "ui/localization/LocalizationManager.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/catalogue/EnumNames.h"
+#include "core/values/EnumNames.h"
 
 // Whether the store's day runs or it is night.
 enum class DayStateType : int {

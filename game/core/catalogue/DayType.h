@@ -1,5 +1,5 @@
 #pragma once
-#include "core/catalogue/EnumNames.h"
+#include "core/values/EnumNames.h"
 
 // Weekday of a game day: the day number modulo 7.
 enum class DayType : int {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/catalogue/EnumNames.h"
+#include "core/values/EnumNames.h"
 
 // Kind of an equipment item; names it ("EQUIPMENT_" + name).
 enum class EquipmentClass : int {

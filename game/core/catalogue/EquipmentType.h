@@ -1,5 +1,5 @@
 #pragma once
-#include "core/catalogue/EnumNames.h"
+#include "core/values/EnumNames.h"
 
 // How a piece of equipment is mounted.
 enum class EquipmentType : int {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/catalogue/EnumNames.h"
+#include "core/values/EnumNames.h"
 
 // Kind of a furniture piece; names it ("FURNITURE_" + name).
 enum class FurnitureClass : int {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/catalogue/EnumNames.h"
+#include "core/values/EnumNames.h"
 
 // Product group; with the class it picks a customer's emoji.
 enum class ProductCategory : int {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/catalogue/EnumNames.h"
+#include "core/values/EnumNames.h"
 
 // What a product is; names it ("PRODUCT_" + name) and matches customers' wishes and machines' offers.
 enum class ProductClass : int {

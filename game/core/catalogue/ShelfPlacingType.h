@@ -1,5 +1,5 @@
 #pragma once
-#include "core/catalogue/EnumNames.h"
+#include "core/values/EnumNames.h"
 
 // Spot layouts of shelves and boxes (columns x rows x levels, ring sizes); a product lists the ones it fits.
 enum class ShelfPlacingType : int {

@@ -4,7 +4,6 @@
 
 #include "ExecutionOrder.h"
 #include "core/catalogue/GameCatalogue.h"
-#include "core/flow/GameManager.h"
 #include "core/save/DataSaver.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
@@ -25,7 +24,9 @@ void GameTimeManager::OnDestroy() {
 }
 
 std::pair<float, float> GameTimeManager::DayTimes() const {
-    if (const auto* game = GameManager::Instance.get()) return game->GetGameData().GetDayTimesData();
+    if (gameData) {
+        if (const GameDataSO* data = gameData()) return data->GetDayTimesData();
+    }
     return GameCatalogue::Shared().gameData.GetDayTimesData();
 }
 

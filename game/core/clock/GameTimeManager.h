@@ -1,10 +1,14 @@
 #pragma once
+#include <functional>
+
 #include "core/catalogue/DayStateType.h"
 #include "core/catalogue/DayType.h"
-#include "core/clock/GameTimeSpan.h"
 #include "core/framework/Singleton.h"
 #include "core/interfaces/ISavable.h"
+#include "core/values/GameTimeSpan.h"
 #include "engine/core/Event.h"
+
+class GameDataSO;
 
 // The game's clock: the time of day in game seconds and the day number; runs while it is day, turns the
 // store to night at the day's end, stores the day in the save and starts the next day when asked.
@@ -16,6 +20,9 @@ public:
 
     // Raised at every change of the day state.
     static inline engine::Event<DayStateType> e_OnDayStateChanged;
+    // The game data asset with the day's start and end times: the game flow's, which hands it over when it is
+    // created (so the clock does not reach up to the flow); the shipped data when there is none.
+    static inline std::function<const GameDataSO*()> gameData;
     // Raised with the fraction of the day that has passed.
     engine::Event<float> OnDayTimeChanged;
 

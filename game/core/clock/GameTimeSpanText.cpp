@@ -1,4 +1,4 @@
-#include "core/clock/GameTimeSpan.h"
+#include "core/values/GameTimeSpan.h"
 
 #include "engine/localization/Localization.h"
 #include "ui/localization/LocalizationManager.h"

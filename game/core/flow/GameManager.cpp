@@ -62,6 +62,16 @@ void GameManager::Awake() {
     if (Instance.get() != this) return;
     if (!_gameData) _gameData = &GameCatalogue::Shared().gameData;
     if (checkoutsForLevel.empty()) checkoutsForLevel = _gameData->checkoutsForLevel;
+    // The clock and the product manager reach the flow through these two hooks.
+    GameTimeManager::gameData = []() -> const GameDataSO* {
+        const auto* game = Instance.get();
+        return game ? &game->GetGameData() : nullptr;
+    };
+    ProductManager::payCart = [](float price) {
+        auto* game = Instance.get();
+        if (game) game->DecreaseDollars(price);
+        return game != nullptr;
+    };
     engine::Tweens::SetCapacity(200, 150);
     engine::Time::setTargetFrameRate(60);
     Zel_Usercentrics_Manager::ConsentsChanged.Add(this, &GameManager::OnConsentChangedOrInitializeWithError);

@@ -4,7 +4,6 @@
 
 #include "ExecutionOrder.h"
 #include "core/catalogue/GameCatalogue.h"
-#include "core/flow/GameManager.h"
 #include "core/save/DataSaver.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
@@ -104,10 +103,9 @@ bool ProductManager::CanBuyCurrentCart() const {
 void ProductManager::BuyCurrentCart() {
     // An empty cart (or one of 0-box lines only) buys nothing.
     if (!cart || cart->GetProductsCount() <= 0) return;
-    if (auto* game = GameManager::Instance.get())
-        game->DecreaseDollars(cart->GetPrice());
-    else if (auto* saver = DataSaver::Instance.get())
-        saver->DecreaseDollars(cart->GetPrice());
+    if (!payCart || !payCart(cart->GetPrice())) {
+        if (auto* saver = DataSaver::Instance.get()) saver->DecreaseDollars(cart->GetPrice());
+    }
     cart->ConfirmNewOrders();
     ClearCurrentCart();
     OnStoreCartBought.Raise();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -17,6 +18,10 @@ class StoreCart;
 // product of each id, the shop computer's cart, and the making of product objects.
 class ProductManager : public Singleton<ProductManager> {
 public:
+    // Takes a paid cart's price from the player: the game flow's, handed over when the flow is created (so
+    // the product manager does not reach up to it), which writes the save and refreshes the counter; false
+    // when there is no flow, and the save is charged directly.
+    static inline std::function<bool(float price)> payCart;
     // Every licence in shop order, each with its products; the shipped licences when the scene gives none.
     std::vector<ProductLicenseData*> LicensedProducts;
     // Products that machines make, held by no licence.

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/clock/GameTimeSpan.h"
+#include "core/values/GameTimeSpan.h"
 #include "engine/platform/storage/StorageValue.h"
 
 // The save record of one running time-based store service.

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
 
-#include "core/catalogue/ProductType.h"
+#include "core/values/ProductType.h"
 #include "engine/platform/storage/StorageValue.h"
 
 // The save record of one cardbox in the world.

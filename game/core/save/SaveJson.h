@@ -2,7 +2,7 @@
 #include <string>
 #include <type_traits>
 
-#include "core/clock/GameTimeSpan.h"
+#include "core/values/GameTimeSpan.h"
 #include "engine/platform/storage/StorageJson.h"
 
 // Field conversions of the game's own types inside save records.

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/clock/GameTimeSpan.h"
+#include "core/values/GameTimeSpan.h"
 #include "engine/platform/storage/StorageValue.h"
 
 // The save record of the store-dirt rules' state.

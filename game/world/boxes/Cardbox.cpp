@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "core/catalogue/EnumNames.h"
 #include "core/catalogue/FurnitureData.h"
 #include "core/catalogue/ProductData.h"
 #include "core/products/ProductManager.h"
 #include "core/sound/SoundEngine.h"
+#include "core/values/EnumNames.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "ui/localization/LocalizationManager.h"

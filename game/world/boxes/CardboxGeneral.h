@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue/ProductType.h"
 #include "core/catalogue/ShelfPlacingType.h"
+#include "core/values/ProductType.h"
 #include "engine/core/Ref.h"
 #include "world/capabilities/GrabbedObject.h"
 #include "world/capabilities/IOpenable.h"

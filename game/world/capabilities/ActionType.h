@@ -1,5 +1,5 @@
 #pragma once
-#include "core/catalogue/EnumNames.h"
+#include "core/values/EnumNames.h"
 
 // Every action the player can choose on an action button; the value is stored in the action assets.
 enum class ActionType : int {

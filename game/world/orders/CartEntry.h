@@ -1,5 +1,5 @@
 #pragma once
-#include "core/catalogue/ProductType.h"
+#include "core/values/ProductType.h"
 #include "engine/platform/storage/StorageValue.h"
 
 class GeneralProduct;

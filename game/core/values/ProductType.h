@@ -1,5 +1,5 @@
 #pragma once
-#include "core/catalogue/EnumNames.h"
+#include "core/values/EnumNames.h"
 
 // What a cardbox or an order line holds: a sellable product, or any other catalogue item.
 enum class ProductType : int {

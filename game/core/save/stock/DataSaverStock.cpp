@@ -1,4 +1,5 @@
-// The save of the stock pieces: cupboards with their shelf contents, and the cardboxes in the world.
+// The save of the stock pieces: cupboards with their shelf contents, and the cardboxes in the world. Kept in
+// a folder of its own: it reads the catalogue and the world pieces, which sit above the save.
 #include "core/catalogue/GeneralProduct.h"
 #include "core/catalogue/ProductData.h"
 #include "core/save/DataSaver.h"

@@ -1,4 +1,4 @@
-#include "core/clock/GameTimeSpan.h"
+#include "core/values/GameTimeSpan.h"
 
 #include <algorithm>
 #include <cmath>
