@@ -58,13 +58,21 @@ struct StockedStore {
         engine::AudioMixer::Instance().UseNullBackend();
         engine::SceneFile::Load(loop.scene(), "scenes/Store.json");
         loop.Step(1.0f / 60.0f);
+        MakeCupboards();
+        Stock();
+        loop.Step(1.0f / 60.0f);
+        for (int i = 0; i < 60; ++i) loop.Step(1.0f / 60.0f);  // the items grow onto their spots
+    }
+
+    // The 40 cupboards, new and empty, in five rows of eight along the store floor.
+    void MakeCupboards() {
         Grocella* store = loop.scene().FindObjectOfType<Grocella>();
         engine::Transform* parent = store ? store->CupboardsParent.get() : nullptr;
+        cupboards.clear();
         for (int i = 0; i < kCupboards; ++i) {
             const std::string kind = kKinds[i % std::size(kKinds)];
             engine::GameObject* object =
                 engine::Instantiate(*engine::Templates::Get("prefabs/Furniture/" + kind + ".json"), parent);
-            // Five rows of eight along the store floor, facing the entrance.
             object->transform().setPosition({-4.9f + (i % 8) * 1.4f, 0.0f, 2.5f + (i / 8) * 1.5f});
             auto* cupboard = object->GetComponent<Cupboard>();
             for (const auto& entry : GameCatalogue::Shared().furniture) {
@@ -72,9 +80,6 @@ struct StockedStore {
             }
             cupboards.push_back(cupboard);
         }
-        Stock();
-        loop.Step(1.0f / 60.0f);
-        for (int i = 0; i < 60; ++i) loop.Step(1.0f / 60.0f);  // the items grow onto their spots
     }
 
     // Fills each cupboard with its share, a shelf at a time; what a cupboard cannot take goes to the free
@@ -154,30 +159,35 @@ void BM_StockedStoreSaveWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_StockedStoreSaveWrite)->Unit(benchmark::kMillisecond);
 
-// Reading the newest slot back and restoring all 1,500 items onto emptied cupboards.
+// Reading the newest slot back and restoring all 1,500 items into new empty cupboards, as a start does. The
+// cupboards are replaced between iterations (emptying them item by item would store the empty shelves).
 void BM_StockedStoreSaveLoad(benchmark::State& state) {
     StockedStore& store = Store();
     DataSaver* saver = DataSaver::Instance.get();
+    // Slots are given in cupboard order, so slot i is cupboard i.
     for (Cupboard* cupboard : store.cupboards) cupboard->SaveData(false);
     saver->SaveData();
     int restored = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        for (Cupboard* cupboard : store.cupboards) {
-            for (const auto& shelf : cupboard->Shelves) {
-                while (ShopProduct* item = shelf->RemoveLastProduct()) engine::Destroy(item->gameObject());
-            }
-        }
+        for (Cupboard* cupboard : store.cupboards) engine::Destroy(cupboard->gameObject());
+        store.MakeCupboards();
         store.loop.Step(1.0f / 60.0f);
         state.ResumeTiming();
         saver->LoadData(false);
         restored = 0;
         for (const auto& record : saver->ShelvesToLoad()) {
-            Cupboard* cupboard = store.cupboards[static_cast<size_t>(record->FurnitureIndex)];
+            const auto slot = static_cast<size_t>(record->FurnitureIndex);
+            if (slot >= store.cupboards.size()) continue;
+            Cupboard* cupboard = store.cupboards[slot];
+            cupboard->saveSlotId = record->FurnitureIndex;
             for (const auto& entry : record->Products) {
                 cupboard->AddProducts(entry.productDataId, entry.productCount, entry.shelfIndex);
-                restored += entry.productCount;
             }
+        }
+        for (Cupboard* cupboard : store.cupboards) {
+            for (const auto& shelf : cupboard->Shelves)
+                restored += static_cast<int>(shelf->Products().size());
         }
     }
     state.counters["products"] = restored;
