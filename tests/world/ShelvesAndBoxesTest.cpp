@@ -207,6 +207,12 @@ TEST_F(StockTest, TheLastItemTakenRemovesAndUnregistersTheTag) {
     ASSERT_TRUE(shelf->priceLabel);
     PriceLabel* tag = shelf->priceLabel.get();
     EXPECT_EQ(Tags(cola), 1u);
+    // The tags stop taking the aim while something is held.
+    ASSERT_TRUE(tag->collid);
+    environment->TurnPriceColliders(false);
+    EXPECT_FALSE(tag->collid->enabled());
+    environment->TurnPriceColliders(true);
+    EXPECT_TRUE(tag->collid->enabled());
     ShopProduct* first = shelf->RemoveLastProduct();
     EXPECT_EQ(shelf->priceLabel.get(), tag);
     ShopProduct* second = shelf->RemoveLastProduct();

@@ -43,3 +43,12 @@ void Environment::RemovePriceLabel(ProductData* product, PriceLabel* label) {
                   [label](const engine::Ref<PriceLabel>& held) { return held.get() == label || !held; });
     if (found->second.empty()) priceLabels.erase(found);
 }
+
+void Environment::TurnPriceColliders(bool flag) {
+    priceCollidersOn = flag;
+    for (const auto& [product, labels] : priceLabels) {
+        for (const auto& label : labels) {
+            if (label) label->SetColliderEnabled(flag);
+        }
+    }
+}

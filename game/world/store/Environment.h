@@ -37,7 +37,7 @@ public:
     bool AreMoreProductsToCheckout() const { return moreProductsToCheckout; }
     void SaveData(bool force) override;
     // Switches the colliders of every price tag on or off.
-    void TurnPriceColliders(bool flag) { priceCollidersOn = flag; }
+    void TurnPriceColliders(bool flag);
     // A new price tag from PricePrefab under parent; none (logged) when the template is missing.
     PriceLabel* CreatePrice(engine::Transform* parent);
     void AddPriceLabel(ProductData* product, PriceLabel* label);
