@@ -65,7 +65,7 @@ glm::vec3 Transform::localEulerAngles() const {
 }
 void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = EulerToQuat(degrees);
-    ++poseVersion_;
+    poseStamp_ = ++poseVersion_;
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
@@ -84,7 +84,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::setPosition(const glm::vec3& position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
-    ++poseVersion_;
+    poseStamp_ = ++poseVersion_;
 }
 
 glm::quat Transform::rotation() const {
@@ -94,7 +94,7 @@ glm::quat Transform::rotation() const {
 void Transform::setRotation(const glm::quat& rotation) {
     localRotation_ =
         parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * rotation) : glm::normalize(rotation);
-    ++poseVersion_;
+    poseStamp_ = ++poseVersion_;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -186,7 +186,7 @@ void Transform::DetachFromParent() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
-    ++poseVersion_;
+    poseStamp_ = ++poseVersion_;
     ++hierarchyVersion_;
 }
 
@@ -217,7 +217,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
     }
-    ++poseVersion_;
+    poseStamp_ = ++poseVersion_;
     ++hierarchyVersion_;
     owner_.OnHierarchyChanged();
 }

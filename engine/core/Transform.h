@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,19 +26,19 @@ public:
     glm::vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(const glm::vec3& position) {
         localPosition_ = position;
-        ++poseVersion_;
+        poseStamp_ = ++poseVersion_;
     }
     glm::quat localRotation() const { return localRotation_; }
     void setLocalRotation(const glm::quat& rotation) {
         localRotation_ = glm::normalize(rotation);
-        ++poseVersion_;
+        poseStamp_ = ++poseVersion_;
     }
     glm::vec3 localEulerAngles() const;
     void setLocalEulerAngles(const glm::vec3& degrees);
     glm::vec3 localScale() const { return localScale_; }
     void setLocalScale(const glm::vec3& scale) {
         localScale_ = scale;
-        ++poseVersion_;
+        poseStamp_ = ++poseVersion_;
     }
 
     glm::vec3 position() const;
@@ -89,6 +90,13 @@ public:
     // systems that mirror poses (physics) compare them to skip work when nothing moved.
     static uint64_t poseVersion() { return poseVersion_; }
     static uint64_t hierarchyVersion() { return hierarchyVersion_; }
+    // The pose counter's value at the latest change of this transform's pose or parent, or of any of its
+    // parents': a cache of something worked out from the world pose is current while this has not grown.
+    uint64_t worldPoseStamp() const {
+        uint64_t stamp = poseStamp_;
+        for (const Transform* up = parent_; up; up = up->parent_) stamp = std::max(stamp, up->poseStamp_);
+        return stamp;
+    }
 
 private:
     friend class GameObject;
@@ -101,6 +109,7 @@ private:
     glm::vec3 localScale_{1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t poseStamp_ = 0;  // poseVersion_ at this transform's latest change
     inline static uint64_t poseVersion_ = 0;
     inline static uint64_t hierarchyVersion_ = 0;
 };

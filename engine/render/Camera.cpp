@@ -29,6 +29,15 @@ void Camera::Awake() {
     if (Scene* owner = scene()) owner->System<RenderSystem>();
 }
 
+void Camera::OnEnable() {
+    if (Scene* owner = scene()) owner->System<RenderSystem>().Add(*this);
+}
+
+void Camera::OnDisable() {
+    if (Scene* owner = scene())
+        if (auto* system = owner->FindSystem<RenderSystem>()) system->Remove(*this);
+}
+
 int Camera::pixelWidth() const {
     return targetSize.x > 0 ? targetSize.x : Screen::width();
 }

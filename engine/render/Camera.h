@@ -29,6 +29,9 @@ public:
 
     // Makes sure the scene has a render phase.
     void Awake() override;
+    // Joins and leaves the render system's camera list.
+    void OnEnable() override;
+    void OnDisable() override;
 
     int pixelWidth() const;
     int pixelHeight() const;

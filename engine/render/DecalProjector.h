@@ -9,6 +9,7 @@ namespace engine {
 // size.x by size.y on the first surface, size.z deep, with the material's colour and fadeFactor as opacity.
 class DecalProjector : public Renderer {
 public:
+    DecalProjector() : Renderer(RendererKind::Decal) {}
     glm::vec3 size{1.0f, 1.0f, 1.0f};
     float fadeFactor = 1.0f;
     // Offset of the drawn quad from the object along forward: the projection depth's far face by default.

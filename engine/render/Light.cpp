@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -17,6 +19,15 @@ static const auto reg = RegisterComponent<Light>("Light")
                             .Field("colorTemperature", &Light::colorTemperature)
                             .Field("shadows", &Light::shadows)
                             .Field("cullingMask", &Light::cullingMask);
+
+void Light::OnEnable() {
+    if (Scene* owner = scene()) owner->System<RenderSystem>().Add(*this);
+}
+
+void Light::OnDisable() {
+    if (Scene* owner = scene())
+        if (auto* system = owner->FindSystem<RenderSystem>()) system->Remove(*this);
+}
 
 glm::vec3 Light::ColorFromTemperature(float kelvin) {
     // Curve fit of the Planckian locus in sRGB (after Tanner Helland), in hundreds of kelvin.

@@ -23,6 +23,10 @@ public:
     LightShadows shadows = LightShadows::None;
     int cullingMask = -1;
 
+    // Joins and leaves the render system's light list.
+    void OnEnable() override;
+    void OnDisable() override;
+
     // Linear RGB the light adds, intensity and temperature applied.
     glm::vec3 FinalColor() const;
     // Normalised tint of a black body at this temperature (1000 K - 40000 K), about white at 6570 K.

@@ -11,6 +11,7 @@ namespace engine {
 // A polyline drawn as a camera-facing ribbon, width and colour blended from start to end.
 class LineRenderer : public Renderer {
 public:
+    LineRenderer() : Renderer(RendererKind::Line) {}
     static constexpr int kMaxPositions = 10000;
 
     float startWidth = 0.1f;

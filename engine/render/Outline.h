@@ -14,6 +14,10 @@ public:
     glm::vec4 outlineColor{1.0f, 0.85f, 0.2f, 1.0f};
     float outlineWidth = 4.0f;  // pixels
     OutlineMode mode = OutlineMode::OutlineVisible;
+
+    // Joins and leaves the render system's outline list.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -24,6 +24,7 @@ struct Particle {
 // fall with gravity, fade out over their lifetime and are drawn as camera-facing quads.
 class ParticleSystem : public Renderer {
 public:
+    ParticleSystem() : Renderer(RendererKind::Particles) {}
     static constexpr int kHardCap = 10000;
 
     float duration = 5.0f;  // seconds of one emission cycle

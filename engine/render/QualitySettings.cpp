@@ -12,7 +12,7 @@ int& Index() {
 
 const std::vector<QualityLevel>& QualitySettings::levels() {
     static const std::vector<QualityLevel> list{
-        {"Low", 0.5f, 0, false, 1},
+        {"Low", 0.5f, 0, false, 1, true},
         {"Medium", 1.0f, 0, false, 4},
         {"High", 1.0f, 4, false, 8},
     };

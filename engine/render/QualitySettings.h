@@ -12,10 +12,12 @@ struct QualityLevel {
     float renderScale = 1.0f;  // fraction of the window resolution drawn, then scaled up
     int antiAliasing = 0;      // multisample count, 0 for none
     bool shadows = false;
-    int pixelLightCount = 4;  // point lights per object
+    int pixelLightCount = 4;      // point lights per object
+    bool simpleLighting = false;  // diffuse light only, no specular highlights (cheaper per pixel)
 };
 
-// The engine's quality levels: 0 "Low" draws at half resolution, 1 "Medium" at full, 2 "High" adds 4x MSAA.
+// The engine's quality levels: 0 "Low" draws at half resolution with simple lighting, 1 "Medium" at full,
+// 2 "High" adds 4x MSAA.
 class QualitySettings {
 public:
     static const std::vector<QualityLevel>& levels();

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Outline.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Renderer.h"
 
@@ -13,6 +14,25 @@ namespace {
 RenderBackend*& Active() {
     static RenderBackend* backend = nullptr;
     return backend;
+}
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+template <class T>
+void RemoveFrom(std::vector<T*>& list, T& item) {
+    list.erase(std::remove(list.begin(), list.end(), &item), list.end());
+}
+
+template <class T>
+std::vector<T*> Live(const std::vector<T*>& list) {
+    std::vector<T*> live;
+    live.reserve(list.size());
+    for (T* item : list)
+        if (!item->destroyPending()) live.push_back(item);
+    return live;
 }
 }  // namespace
 
@@ -30,25 +50,55 @@ void RenderSystem::Render() {
 }
 
 std::vector<Renderer*> RenderSystem::VisibleRenderers() const {
-    auto all = scene_.FindObjectsOfType<Renderer>();
-    all.erase(std::remove_if(all.begin(), all.end(), [](Renderer* r) { return !r->enabled(); }), all.end());
-    return all;
+    return Live(renderers_);
 }
 
 std::vector<Camera*> RenderSystem::Cameras() const {
-    auto cameras = scene_.FindObjectsOfType<Camera>();
-    cameras.erase(std::remove_if(cameras.begin(), cameras.end(), [](Camera* c) { return !c->enabled(); }),
-                  cameras.end());
+    auto cameras = Live(cameras_);
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 
 std::vector<Light*> RenderSystem::Lights() const {
-    auto lights = scene_.FindObjectsOfType<Light>();
-    lights.erase(std::remove_if(lights.begin(), lights.end(), [](Light* l) { return !l->enabled(); }),
-                 lights.end());
-    return lights;
+    return Live(lights_);
+}
+
+// Renderers are many and come and go with pooled objects: each knows its place in the list, so removal is a
+// swap with the last one.
+void RenderSystem::Add(Renderer& renderer) {
+    if (renderer.renderListIndex_ >= 0) return;
+    renderer.renderListIndex_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(&renderer);
+}
+
+void RenderSystem::Remove(Renderer& renderer) {
+    const int index = renderer.renderListIndex_;
+    if (index < 0 || index >= static_cast<int>(renderers_.size()) || renderers_[index] != &renderer) return;
+    Renderer* last = renderers_.back();
+    renderers_[index] = last;
+    last->renderListIndex_ = index;
+    renderers_.pop_back();
+    renderer.renderListIndex_ = -1;
+}
+
+void RenderSystem::Add(Camera& camera) {
+    AddOnce(cameras_, camera);
+}
+void RenderSystem::Remove(Camera& camera) {
+    RemoveFrom(cameras_, camera);
+}
+void RenderSystem::Add(Light& light) {
+    AddOnce(lights_, light);
+}
+void RenderSystem::Remove(Light& light) {
+    RemoveFrom(lights_, light);
+}
+void RenderSystem::Add(Outline& outline) {
+    AddOnce(outlines_, outline);
+}
+void RenderSystem::Remove(Outline& outline) {
+    RemoveFrom(outlines_, outline);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
 
 namespace engine {
 
@@ -10,6 +12,15 @@ static const auto reg = RegisterComponent<Renderer>("Renderer")
                             .Field("sortingOrder", &Renderer::sortingOrder)
                             .Field("castShadows", &Renderer::castShadows)
                             .Field("receiveShadows", &Renderer::receiveShadows);
+
+void Renderer::OnEnable() {
+    if (Scene* owner = scene()) owner->System<RenderSystem>().Add(*this);
+}
+
+void Renderer::OnDisable() {
+    if (Scene* owner = scene())
+        if (auto* system = owner->FindSystem<RenderSystem>()) system->Remove(*this);
+}
 
 void Renderer::setSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
     sharedMaterials_ = std::move(materials);

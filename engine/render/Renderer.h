@@ -8,9 +8,20 @@
 
 namespace engine {
 
-// Base of everything that draws: its materials (one per sub-mesh slot), sorting and world bounds.
+class RenderSystem;
+
+// What a renderer draws, so the backend picks its path without a cast search.
+enum class RendererKind { Mesh, Line, Particles, Sprite, Decal, Text, Other };
+
+// Base of everything that draws: its materials (one per sub-mesh slot), sorting and world bounds. It joins
+// the scene's render list while enabled; a subclass that overrides OnEnable or OnDisable calls these.
 class Renderer : public Component {
 public:
+    Renderer() = default;
+    void OnEnable() override;
+    void OnDisable() override;
+    RendererKind kind() const { return kind_; }
+
     // The shared list: changing a shared material changes every renderer that uses it.
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return sharedMaterials_; }
     void setSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
@@ -32,7 +43,13 @@ public:
 
     std::vector<std::shared_ptr<Material>> sharedMaterials_;
 
+protected:
+    explicit Renderer(RendererKind kind) : kind_(kind) {}
+
 private:
+    friend class RenderSystem;
+    RendererKind kind_ = RendererKind::Other;
+    int renderListIndex_ = -1;  // place in the render system's list, -1 when not in it
     bool instanced_ = false;
 };
 

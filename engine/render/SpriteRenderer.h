@@ -15,6 +15,7 @@ enum class SpriteDrawMode { Simple, Sliced };
 // Sprites draw after opaque geometry, in sortingOrder then distance.
 class SpriteRenderer : public Renderer {
 public:
+    SpriteRenderer() : Renderer(RendererKind::Sprite) {}
     std::shared_ptr<Sprite> sprite;
     glm::vec4 color{1.0f};
     bool flipX = false;

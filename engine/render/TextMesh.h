@@ -14,6 +14,7 @@ class Camera;
 // Text placed in the world, in the object's xy plane, read from the -z side (like a quad).
 class TextMesh : public Renderer {
 public:
+    TextMesh() : Renderer(RendererKind::Text) {}
     std::string text;
     float fontSize = 36.0f;       // font pixels
     float characterSize = 0.01f;  // world units per font pixel

@@ -33,14 +33,15 @@
 namespace engine {
 namespace {
 
+// Meshes are drawn instanced: each instance brings its model matrix (locations 4-7). Dynamic geometry, built
+// in world space, leaves those attributes off and reads their constant value, the identity.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
 layout(location = 3) in vec4 aColor;
-uniform mat4 uModel;
+layout(location = 4) in mat4 aModel;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform float uExtrude;
 uniform vec2 uViewport;
 uniform vec2 uTexScale;
@@ -49,9 +50,14 @@ out vec3 vNormal;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
+    vec4 world = aModel * vec4(aPos, 1.0);
     vWorld = world.xyz;
-    vNormal = normalize(uNormalMatrix * aNormal);
+    // The cofactor matrix, signed by the determinant, turns normals as the inverse transpose does, up to a
+    // scale that normalize removes.
+    mat3 m = mat3(aModel);
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    float handedness = dot(m[0], cofactor[0]) < 0.0 ? -1.0 : 1.0;
+    vNormal = normalize(cofactor * aNormal) * handedness;
     vUV = aUV * uTexScale;
     vColor = aColor;
     vec4 clip = uViewProj * world;
@@ -63,7 +69,8 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+// SIMPLE_LIGHTING (the low quality level) keeps the diffuse term and leaves out the specular highlight.
+const char* kFragmentShader = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
@@ -87,8 +94,12 @@ void main() {
         return;
     }
     vec3 n = normalize(vNormal);
-    vec3 v = normalize(uCameraPos - vWorld);
-    if (dot(n, v) < 0.0) n = -n;
+    vec3 toCamera = uCameraPos - vWorld;
+    if (dot(n, toCamera) < 0.0) n = -n;
+#ifndef SIMPLE_LIGHTING
+    vec3 v = normalize(toCamera);
+    float shininess = mix(8.0, 128.0, uGloss);
+#endif
     vec3 light = uAmbient;
     for (int i = 0; i < uLightCount; ++i) {
         vec3 l;
@@ -103,39 +114,19 @@ void main() {
             attenuation = x * x;
         }
         float nl = max(dot(n, l), 0.0);
+#ifdef SIMPLE_LIGHTING
+        light += uLightColor[i] * nl * attenuation;
+#else
         vec3 h = normalize(l + v);
-        float specular = nl > 0.0 ? pow(max(dot(n, h), 0.0), mix(8.0, 128.0, uGloss)) * uGloss * 0.5 : 0.0;
+        float specular = nl > 0.0 ? pow(max(dot(n, h), 0.0), shininess) * uGloss * 0.5 : 0.0;
         light += uLightColor[i] * (nl + specular) * attenuation;
+#endif
     }
     fragColor = vec4(base.rgb * light + uEmission, base.a);
 }
 )";
 
-GLint U(unsigned program, const char* name) {
-    return glGetUniformLocation(program, name);
-}
-
-// The six planes of a view-projection matrix, pointing inwards; boxes wholly outside one are not drawn.
-struct Frustum {
-    glm::vec4 planes[6];
-
-    explicit Frustum(const glm::mat4& m) {
-        auto row = [&m](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
-        for (int axis = 0; axis < 3; ++axis) {
-            planes[axis * 2] = row(3) + row(axis);
-            planes[axis * 2 + 1] = row(3) - row(axis);
-        }
-    }
-    bool Visible(const Bounds& b) const {
-        for (const auto& p : planes) {
-            glm::vec3 n(p);
-            float distance = glm::dot(n, b.center) + p.w;
-            float reach = glm::dot(glm::abs(n), b.extents);
-            if (distance + reach < 0) return false;
-        }
-        return true;
-    }
-};
+constexpr GLuint kModelLocation = 4;
 
 }  // namespace
 
@@ -144,6 +135,34 @@ struct GLRenderer::Vertex {
     glm::vec3 normal;
     glm::vec2 uv;
     glm::vec4 color;
+};
+
+// Where one shader program's uniforms are, looked up once when it is linked.
+struct GLRenderer::Program {
+    unsigned id = 0;
+    GLint viewProj = -1, extrude = -1, viewport = -1, texScale = -1, color = -1, emission = -1, tex = -1,
+          lit = -1, ambient = -1, cameraPos = -1, gloss = -1, lightCount = -1, lightPos = -1, lightColor = -1,
+          lightRange = -1;
+
+    explicit Program(unsigned program) : id(program) {
+        auto at = [program](const char* name) { return glGetUniformLocation(program, name); };
+        viewProj = at("uViewProj");
+        extrude = at("uExtrude");
+        viewport = at("uViewport");
+        texScale = at("uTexScale");
+        color = at("uColor");
+        emission = at("uEmission");
+        tex = at("uTex");
+        lit = at("uLit");
+        ambient = at("uAmbient");
+        cameraPos = at("uCameraPos");
+        gloss = at("uGloss");
+        lightCount = at("uLightCount");
+        lightPos = at("uLightPos");
+        lightColor = at("uLightColor");
+        lightRange = at("uLightRange");
+    }
+    ~Program() { glDeleteProgram(id); }
 };
 
 struct GLRenderer::GpuMesh {
@@ -167,12 +186,13 @@ struct GLRenderer::GpuTexture {
     ~GpuTexture() { glDeleteTextures(1, &id); }
 };
 
-// Something drawn after the opaque pass, ordered by sorting order then distance from the camera.
-struct GLRenderer::DrawItem {
-    Renderer* renderer = nullptr;
-    int sortingOrder = 0;
-    float distance = 0;
-};
+// The model matrix of instanced draws: four columns, one instance step each.
+static void SetupInstanceLayout() {
+    for (GLuint column = 0; column < 4; ++column) {
+        glEnableVertexAttribArray(kModelLocation + column);
+        glVertexAttribDivisor(kModelLocation + column, 1);
+    }
+}
 
 static void SetupVertexLayout() {
     auto stride = static_cast<GLsizei>(sizeof(float) * 12);
@@ -189,24 +209,35 @@ static void SetupVertexLayout() {
 GLRenderer::GLRenderer() = default;
 
 GLRenderer::~GLRenderer() {
-    if (!program_) return;
+    if (!full_) return;
     meshes_.clear();
     textures_.clear();
     glDeleteVertexArrays(1, &streamVao_);
     glDeleteBuffers(1, &streamVbo_);
     glDeleteBuffers(1, &streamEbo_);
-    glDeleteProgram(program_);
+    glDeleteBuffers(1, &instanceVbo_);
 }
 
 bool GLRenderer::Init() {
-    if (program_) return true;
+    if (full_) return true;
     if (epoxy_gl_version() < 33) {
         Log::Error("OpenGL 3.3 is needed, the context offers " + std::to_string(epoxy_gl_version()));
         return false;
     }
-    const unsigned program = gl::BuildShaderProgram("GLRenderer", kVertexShader, kFragmentShader);
-    if (!program) return false;
-    program_ = program;
+    const std::string fullSource = std::string("#version 330 core\n") + kFragmentShader;
+    const std::string simpleSource =
+        std::string("#version 330 core\n#define SIMPLE_LIGHTING\n") + kFragmentShader;
+    const unsigned full = gl::BuildShaderProgram("GLRenderer", kVertexShader, fullSource.c_str());
+    if (!full) return false;
+    const unsigned simple = gl::BuildShaderProgram("GLRenderer", kVertexShader, simpleSource.c_str());
+    if (!simple) {
+        glDeleteProgram(full);
+        return false;
+    }
+    full_ = std::make_unique<Program>(full);
+    simple_ = std::make_unique<Program>(simple);
+    program_ = full_.get();
+    glGenBuffers(1, &instanceVbo_);
     glGenVertexArrays(1, &streamVao_);
     glGenBuffers(1, &streamVbo_);
     glGenBuffers(1, &streamEbo_);
@@ -237,6 +268,7 @@ GLRenderer::GpuMesh* GLRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
         glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->ebo);
         SetupVertexLayout();
+        SetupInstanceLayout();
         glBindVertexArray(0);
     }
     slot->lastUsed = frame_;
@@ -296,35 +328,35 @@ unsigned GLRenderer::TextureId(const std::shared_ptr<Texture>& texture) {
 void GLRenderer::UseMaterial(const Material* material, bool forceUnlit) {
     static const Material fallback("Missing");
     const Material& m = material ? *material : fallback;
-    glUniform4fv(U(program_, "uColor"), 1, glm::value_ptr(m.color));
-    glUniform3fv(U(program_, "uEmission"), 1, glm::value_ptr(glm::vec3(m.emission)));
-    glUniform1i(U(program_, "uLit"), !forceUnlit && m.shader == ShaderKind::Lit ? 1 : 0);
-    glUniform2fv(U(program_, "uTexScale"), 1, glm::value_ptr(m.textureScale));
-    glUniform1f(U(program_, "uGloss"), std::clamp(m.GetFloat("_Glossiness", 0.2f), 0.0f, 1.0f));
+    glUniform4fv(program_->color, 1, glm::value_ptr(m.color));
+    glUniform3fv(program_->emission, 1, glm::value_ptr(glm::vec3(m.emission)));
+    glUniform1i(program_->lit, !forceUnlit && m.shader == ShaderKind::Lit ? 1 : 0);
+    glUniform2fv(program_->texScale, 1, glm::value_ptr(m.textureScale));
+    glUniform1f(program_->gloss, std::clamp(m.GetFloat("_Glossiness", 0.2f), 0.0f, 1.0f));
     glActiveTexture(GL_TEXTURE0);
     TextureId(m.mainTexture);
 }
 
-void GLRenderer::DrawMesh(GpuMesh& mesh, int subMesh, const glm::mat4& model) {
-    if (subMesh < 0 || subMesh >= static_cast<int>(mesh.subMeshes.size())) return;
+void GLRenderer::DrawInstances(GpuMesh& mesh, int subMesh, uint32_t firstInstance, uint32_t instanceCount) {
+    if (subMesh < 0 || subMesh >= static_cast<int>(mesh.subMeshes.size()) || instanceCount == 0) return;
     auto [first, count] = mesh.subMeshes[static_cast<size_t>(subMesh)];
     if (count == 0) return;
-    glUniformMatrix4fv(U(program_, "uModel"), 1, GL_FALSE, glm::value_ptr(model));
-    glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(model));
-    glUniformMatrix3fv(U(program_, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glBindVertexArray(mesh.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(first * sizeof(uint32_t)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    const size_t base = static_cast<size_t>(firstInstance) * sizeof(glm::mat4);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(kModelLocation + column, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<void*>(base + column * sizeof(glm::vec4)));
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(first * sizeof(uint32_t)),
+                            static_cast<GLsizei>(instanceCount));
     ++stats_.drawCalls;
-    stats_.triangles += static_cast<long>(count / 3);
+    stats_.instances += static_cast<long>(instanceCount);
+    stats_.triangles += static_cast<long>(count / 3) * static_cast<long>(instanceCount);
 }
 
 void GLRenderer::DrawDynamic(const std::vector<Vertex>& vertices, const std::vector<uint32_t>& indices) {
     if (indices.empty()) return;
-    glm::mat4 identity(1.0f);
-    glUniformMatrix4fv(U(program_, "uModel"), 1, GL_FALSE, glm::value_ptr(identity));
-    glm::mat3 normalIdentity(1.0f);
-    glUniformMatrix3fv(U(program_, "uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalIdentity));
     glBindVertexArray(streamVao_);
     glBindBuffer(GL_ARRAY_BUFFER, streamVbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(),
@@ -348,7 +380,7 @@ void AddQuad(std::vector<V>& vertices, std::vector<uint32_t>& indices, const glm
 
 }  // namespace
 
-void GLRenderer::DrawRendererItem(const DrawItem& item, const Camera& camera) {
+void GLRenderer::DrawRendererItem(const RenderQueue::Item& item, const Camera& camera) {
     Renderer* renderer = item.renderer;
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
@@ -356,19 +388,18 @@ void GLRenderer::DrawRendererItem(const DrawItem& item, const Camera& camera) {
     glm::vec3 camRight = cam.right(), camUp = cam.up(), camPos = cam.position();
     const glm::vec2 fullUv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
 
-    if (auto* mesh = dynamic_cast<MeshRenderer*>(renderer)) {
+    const RendererKind kind = renderer->kind();
+    if (kind == RendererKind::Mesh) {
+        auto* mesh = static_cast<MeshRenderer*>(renderer);
         MeshFilter* filter = mesh->filter();
         if (!filter || !filter->sharedMesh()) return;
         GpuMesh* gpu = Upload(filter->sharedMesh());
-        glm::mat4 model = mesh->transform().localToWorldMatrix();
-        const auto& materials = mesh->sharedMaterials();
         for (int s = 0; s < static_cast<int>(gpu->subMeshes.size()); ++s) {
-            const Material* material =
-                materials.empty() ? nullptr : materials[std::min<size_t>(s, materials.size() - 1)].get();
-            UseMaterial(material, false);
-            DrawMesh(*gpu, s, model);
+            UseMaterial(SubMeshMaterial(*mesh, s), false);
+            DrawInstances(*gpu, s, item.instance, 1);
         }
-    } else if (auto* line = dynamic_cast<LineRenderer*>(renderer)) {
+    } else if (kind == RendererKind::Line) {
+        auto* line = static_cast<LineRenderer*>(renderer);
         auto points = line->WorldPositions();
         if (line->loop && points.size() > 2) points.push_back(points.front());
         for (size_t i = 0; i + 1 < points.size(); ++i) {
@@ -393,7 +424,8 @@ void GLRenderer::DrawRendererItem(const DrawItem& item, const Camera& camera) {
         }
         UseMaterial(line->sharedMaterial().get(), true);
         DrawDynamic(vertices, indices);
-    } else if (auto* particles = dynamic_cast<ParticleSystem*>(renderer)) {
+    } else if (kind == RendererKind::Particles) {
+        auto* particles = static_cast<ParticleSystem*>(renderer);
         for (const auto& p : particles->particles()) {
             glm::vec3 r = camRight * p.size * 0.5f, u = camUp * p.size * 0.5f;
             const glm::vec3 corners[4] = {p.position - r - u, p.position + r - u, p.position + r + u,
@@ -402,7 +434,8 @@ void GLRenderer::DrawRendererItem(const DrawItem& item, const Camera& camera) {
         }
         UseMaterial(particles->sharedMaterial().get(), true);
         DrawDynamic(vertices, indices);
-    } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(renderer)) {
+    } else if (kind == RendererKind::Sprite) {
+        auto* sprite = static_cast<SpriteRenderer*>(renderer);
         glm::vec2 size = sprite->drawSize();
         const Sprite* s = sprite->sprite.get();
         glm::vec2 pivot = s ? s->pivot : glm::vec2(0.5f);
@@ -438,7 +471,8 @@ void GLRenderer::DrawRendererItem(const DrawItem& item, const Camera& camera) {
         if (s) material.mainTexture = s->texture;
         UseMaterial(&material, true);
         DrawDynamic(vertices, indices);
-    } else if (auto* decal = dynamic_cast<DecalProjector*>(renderer)) {
+    } else if (kind == RendererKind::Decal) {
+        auto* decal = static_cast<DecalProjector*>(renderer);
         const Transform& t = decal->transform();
         glm::vec3 centre = t.TransformPoint({decal->pivot.x, decal->pivot.y, decal->pivot.z * decal->size.z});
         glm::vec3 r = t.right() * decal->size.x * 0.5f, u = t.up() * decal->size.y * 0.5f;
@@ -448,27 +482,37 @@ void GLRenderer::DrawRendererItem(const DrawItem& item, const Camera& camera) {
         AddQuad(vertices, indices, corners, fullUv, glm::vec4(1.0f), -t.forward());
         UseMaterial(&material, false);
         DrawDynamic(vertices, indices);
-    } else if (auto* text = dynamic_cast<TextMesh*>(renderer)) {
+    } else if (kind == RendererKind::Text) {
         if (TextMesh::drawHook()) {
-            TextMesh::drawHook()(*text, camera);
-            glUseProgram(program_);
+            TextMesh::drawHook()(*static_cast<TextMesh*>(renderer), camera);
+            glUseProgram(program_->id);
+            SetDynamicModel();
         }
     }
 }
 
-void GLRenderer::SetLights(Scene& scene, const Camera& camera) {
-    auto lights = scene.FindObjectsOfType<Light>();
-    std::stable_sort(lights.begin(), lights.end(), [](Light* a, Light* b) {
-        return (a->lightType == LightType::Directional) > (b->lightType == LightType::Directional);
-    });
+const Material* GLRenderer::SubMeshMaterial(const Renderer& renderer, int subMesh) {
+    const auto& materials = renderer.sharedMaterials();
+    return materials.empty() ? nullptr : materials[std::min<size_t>(subMesh, materials.size() - 1)].get();
+}
+
+void GLRenderer::SetDynamicModel() {
+    // Attributes without an array read their constant value: the identity model matrix.
+    for (GLuint column = 0; column < 4; ++column) {
+        glm::vec4 unit(0.0f);
+        unit[static_cast<int>(column)] = 1.0f;
+        glVertexAttrib4fv(kModelLocation + column, glm::value_ptr(unit));
+    }
+}
+
+void GLRenderer::SetLights() {
     int cap = std::min(kMaxLights, QualitySettings::current().pixelLightCount + 1);
     glm::vec4 positions[kMaxLights];
     glm::vec3 colors[kMaxLights];
     float ranges[kMaxLights];
     int count = 0;
-    for (Light* light : lights) {
+    for (Light* light : queue_.lights()) {
         if (count >= cap) break;
-        if (!light->enabled() || !camera.DrawsLayer(light->gameObject()->layer())) continue;
         const Transform& t = light->transform();
         positions[count] = light->lightType == LightType::Directional ? glm::vec4(t.forward(), 0.0f)
                                                                       : glm::vec4(t.position(), 1.0f);
@@ -476,18 +520,16 @@ void GLRenderer::SetLights(Scene& scene, const Camera& camera) {
         ranges[count] = std::max(light->range, 1e-3f);
         ++count;
     }
-    glUniform1i(U(program_, "uLightCount"), count);
+    glUniform1i(program_->lightCount, count);
     if (count == 0) return;
-    glUniform4fv(U(program_, "uLightPos"), count, glm::value_ptr(positions[0]));
-    glUniform3fv(U(program_, "uLightColor"), count, glm::value_ptr(colors[0]));
-    glUniform1fv(U(program_, "uLightRange"), count, ranges);
+    glUniform4fv(program_->lightPos, count, glm::value_ptr(positions[0]));
+    glUniform3fv(program_->lightColor, count, glm::value_ptr(colors[0]));
+    glUniform1fv(program_->lightRange, count, ranges);
 }
 
-void GLRenderer::DrawOutlines(Scene& scene, const Camera& camera, int width, int height) {
-    auto outlines = scene.FindObjectsOfType<Outline>();
-    for (Outline* outline : outlines) {
-        if (!outline->enabled()) continue;
-        auto renderers = outline->gameObject()->GetComponentsInChildren<MeshRenderer>();
+void GLRenderer::DrawOutlines(int width, int height) {
+    for (const RenderQueue::OutlineDraw& draw : queue_.outlines()) {
+        const Outline* outline = draw.outline;
         glClear(GL_STENCIL_BUFFER_BIT);
         glEnable(GL_STENCIL_TEST);
         // Mark the object's pixels, then draw a widened silhouette where they are not marked.
@@ -501,13 +543,10 @@ void GLRenderer::DrawOutlines(Scene& scene, const Camera& camera, int width, int
         flat.color = outline->outlineColor;
         UseMaterial(&flat, true);
         auto drawAll = [&] {
-            for (MeshRenderer* r : renderers) {
-                if (!r->enabled() || !camera.DrawsLayer(r->gameObject()->layer())) continue;
-                MeshFilter* filter = r->filter();
-                if (!filter || !filter->sharedMesh()) continue;
-                GpuMesh* gpu = Upload(filter->sharedMesh());
+            for (const auto& [renderer, instance] : draw.parts) {
+                GpuMesh* gpu = Upload(renderer->filter()->sharedMesh());
                 for (int s = 0; s < static_cast<int>(gpu->subMeshes.size()); ++s)
-                    DrawMesh(*gpu, s, r->transform().localToWorldMatrix());
+                    DrawInstances(*gpu, s, instance, 1);
             }
         };
         if (outline->mode == OutlineMode::OutlineAll) glDisable(GL_DEPTH_TEST);
@@ -516,10 +555,10 @@ void GLRenderer::DrawOutlines(Scene& scene, const Camera& camera, int width, int
         glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
         if (outline->mode == OutlineMode::OutlineHidden) glDepthFunc(GL_GREATER);
-        glUniform1f(U(program_, "uExtrude"), std::clamp(outline->outlineWidth, 0.0f, 32.0f));
-        glUniform2f(U(program_, "uViewport"), static_cast<float>(width), static_cast<float>(height));
+        glUniform1f(program_->extrude, std::clamp(outline->outlineWidth, 0.0f, 32.0f));
+        glUniform2f(program_->viewport, static_cast<float>(width), static_cast<float>(height));
         drawAll();
-        glUniform1f(U(program_, "uExtrude"), 0.0f);
+        glUniform1f(program_->extrude, 0.0f);
         glDisable(GL_STENCIL_TEST);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -527,11 +566,24 @@ void GLRenderer::DrawOutlines(Scene& scene, const Camera& camera, int width, int
     }
 }
 
+bool GLRenderer::UploadInstances() {
+    // Every instance matrix of the frame goes up in one buffer, replaced whole each frame.
+    const auto& instances = queue_.instances();
+    if (instances.empty()) return true;
+    for (int stale = 0; stale < 8 && glGetError() != GL_NO_ERROR; ++stale) {
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(glm::mat4)),
+                 instances.data(), GL_STREAM_DRAW);
+    return glGetError() != GL_OUT_OF_MEMORY;
+}
+
 void GLRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int height) {
     if (!ready()) return;
     glm::ivec2 savedSize = camera.targetSize;
     camera.targetSize = {width, height};
     viewProj_ = camera.viewProjectionMatrix();
+    program_ = QualitySettings::current().simpleLighting ? simple_.get() : full_.get();
     glViewport(0, 0, width, height);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -549,51 +601,39 @@ void GLRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int height)
     }
     if (camera.clearFlags != CameraClearFlags::Nothing) glClear(clear);
 
-    glUseProgram(program_);
-    glUniformMatrix4fv(U(program_, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj_));
-    glUniform3fv(U(program_, "uCameraPos"), 1, glm::value_ptr(camera.transform().position()));
-    glUniform3fv(U(program_, "uAmbient"), 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight())));
-    glUniform1i(U(program_, "uTex"), 0);
-    glUniform1f(U(program_, "uExtrude"), 0.0f);
-    SetLights(scene, camera);
+    glUseProgram(program_->id);
+    glUniformMatrix4fv(program_->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj_));
+    glUniform3fv(program_->cameraPos, 1, glm::value_ptr(camera.transform().position()));
+    glUniform3fv(program_->ambient, 1, glm::value_ptr(glm::vec3(RenderSettings::ambientLight())));
+    glUniform1i(program_->tex, 0);
+    glUniform1f(program_->extrude, 0.0f);
+    queue_.Build(scene.System<RenderSystem>(), camera, viewProj_);
+    stats_.culled += queue_.culled();
+    SetLights();
+    SetDynamicModel();
+    // Without the matrices (the driver refused the buffer) no mesh can be placed: only dynamic pieces draw.
+    const bool meshes = UploadInstances();
+    if (!meshes) Log::Error("GLRenderer: the instance matrices could not be uploaded; meshes are not drawn");
 
-    std::vector<DrawItem> decals, blended;
-    glm::vec3 camPos = camera.transform().position();
-    Frustum frustum(viewProj_);
-    for (Renderer* renderer : scene.FindObjectsOfType<Renderer>()) {
-        if (!renderer->enabled() || !camera.DrawsLayer(renderer->gameObject()->layer())) continue;
-        Bounds bounds = renderer->bounds();
-        if (!frustum.Visible(bounds)) {
-            ++stats_.culled;
-            continue;
+    if (meshes) {
+        for (const DrawList::Batch& batch : queue_.opaque().batches()) {
+            GpuMesh* gpu = Upload(batch.renderer->filter()->sharedMesh());
+            UseMaterial(batch.material, false);
+            DrawInstances(*gpu, batch.subMesh, batch.first, batch.count);
         }
-        DrawItem item{renderer, renderer->sortingOrder, glm::length(bounds.center - camPos)};
-        if (dynamic_cast<DecalProjector*>(renderer)) {
-            decals.push_back(item);
-            continue;
-        }
-        auto* mesh = dynamic_cast<MeshRenderer*>(renderer);
-        bool opaque = mesh && (!mesh->sharedMaterial() || !mesh->sharedMaterial()->transparent());
-        if (opaque)
-            DrawRendererItem(item, camera);
-        else
-            blended.push_back(item);
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);
-    for (const auto& item : decals) DrawRendererItem(item, camera);
+    for (const auto& item : queue_.decals()) DrawRendererItem(item, camera);
     glDisable(GL_POLYGON_OFFSET_FILL);
-    std::stable_sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        return a.distance > b.distance;
-    });
-    for (const auto& item : blended) DrawRendererItem(item, camera);
+    for (const auto& item : queue_.blended())
+        if (meshes || item.renderer->kind() != RendererKind::Mesh) DrawRendererItem(item, camera);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    DrawOutlines(scene, camera, width, height);
+    if (meshes) DrawOutlines(width, height);
     glBindVertexArray(0);
     camera.targetSize = savedSize;
 }
@@ -633,10 +673,10 @@ void GLRenderer::RenderScene(Scene& scene) {
         glUseProgram(0);
         glBindVertexArray(0);
     }
-    Collect();
+    ReleaseUnused();
 }
 
-void GLRenderer::Collect() {
+void GLRenderer::ReleaseUnused() {
     // GPU copies of meshes and textures unused for a few seconds are released.
     if (frame_ % 300 != 0) return;
     for (auto it = meshes_.begin(); it != meshes_.end();) {
