@@ -1,5 +1,7 @@
 #include "engine/platform/storage/Database.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -38,6 +40,175 @@ bool NestingWithin(std::string_view text, int limit) {
     }
     return true;
 }
+
+// Reads a storage text event by event: the outer structure is followed without building it, and each typed
+// value's body is built as JSON only until its record has read it, so the values are never all held as JSON
+// beside the records.
+class StorageReader : public nlohmann::json_sax<json> {
+public:
+    std::map<std::string, Database::Table> loaded;
+    std::string failure;  // the first fault inside the tables
+    bool rootIsObject = false, formatMatches = false, tablesIsObject = false;
+    bool versionSupported = false;
+
+    bool null() override {
+        return Scalar([&](Dom& dom) { return dom.null(); }, [] { return json(); });
+    }
+    bool boolean(bool value) override {
+        return Scalar([&](Dom& dom) { return dom.boolean(value); }, [&] { return json(value); });
+    }
+    bool number_integer(number_integer_t value) override {
+        return Scalar([&](Dom& dom) { return dom.number_integer(value); }, [&] { return json(value); });
+    }
+    bool number_unsigned(number_unsigned_t value) override {
+        return Scalar([&](Dom& dom) { return dom.number_unsigned(value); }, [&] { return json(value); });
+    }
+    bool number_float(number_float_t value, const string_t& text) override {
+        return Scalar([&](Dom& dom) { return dom.number_float(value, text); }, [&] { return json(value); });
+    }
+    bool string(string_t& value) override {
+        if (!body_ && depth_ == 5 && InTables() && itemKey_ == "type") {
+            itemType_ = value;
+            itemHasType_ = true;
+            return true;
+        }
+        return Scalar([&](Dom& dom) { return dom.string(value); }, [&] { return json(value); });
+    }
+    bool binary(binary_t& value) override {
+        return Scalar([&](Dom& dom) { return dom.binary(value); }, [] { return json(); });
+    }
+    bool start_object(std::size_t size) override {
+        if (body_) return Forward([&](Dom& dom) { return dom.start_object(size); }, +1);
+        if (depth_ == 5 && InTables() && itemKey_ == "value")
+            return StartBody([&](Dom& dom) { return dom.start_object(size); });
+        if (depth_ == 0) rootIsObject = true;
+        if (depth_ == 1 && rootKey_ == "tables") tablesIsObject = true;
+        if (InTables() && depth_ == 2) loaded[table_];
+        if (InTables() && depth_ == 3) loaded[table_][entry_];
+        if (InTables() && depth_ == 4) {
+            itemHasType_ = itemHasValue_ = itemTypeWrong_ = false;
+            itemType_.clear();
+            itemBody_ = json();
+        }
+        ++depth_;
+        return true;
+    }
+    bool key(string_t& name) override {
+        if (body_) return Forward([&](Dom& dom) { return dom.key(name); });
+        if (depth_ == 1) rootKey_ = name;
+        if (!InTables()) return true;
+        if (depth_ == 2) table_ = name;
+        if (depth_ == 3) entry_ = name;
+        if (depth_ == 4) key_ = name;
+        if (depth_ == 5) itemKey_ = name;
+        return true;
+    }
+    bool end_object() override {
+        if (body_) return Forward([&](Dom& dom) { return dom.end_object(); }, -1);
+        --depth_;
+        if (depth_ == 4 && InTables()) FinishItem();
+        return true;
+    }
+    bool start_array(std::size_t size) override {
+        if (body_) return Forward([&](Dom& dom) { return dom.start_array(size); }, +1);
+        if (depth_ == 5 && InTables() && itemKey_ == "value")
+            return StartBody([&](Dom& dom) { return dom.start_array(size); });
+        if (InTables() && depth_ >= 2 && depth_ <= 4) Refuse(depth_);
+        if (depth_ == 5 && InTables() && itemKey_ == "type") itemTypeWrong_ = true;
+        ++depth_;
+        return true;
+    }
+    bool end_array() override {
+        if (body_) return Forward([&](Dom& dom) { return dom.end_array(); }, -1);
+        --depth_;
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    using Dom = nlohmann::detail::json_sax_dom_parser<json>;
+
+    bool InTables() const { return depth_ >= 2 && rootKey_ == "tables"; }
+    std::string Where(int depth) const {
+        if (depth == 2) return table_;
+        if (depth == 3) return table_ + "/" + entry_;
+        return table_ + "/" + entry_ + "/" + key_;
+    }
+    void Refuse(int depth) {
+        if (!failure.empty()) return;
+        if (depth == 2) failure = Where(2) + ": expected an object of entries";
+        if (depth == 3) failure = Where(3) + ": expected an object of values";
+        if (depth == 4) failure = Where(4) + ": expected a typed value";
+    }
+    // A number, string, true, false or null outside a value's body.
+    template <class Event, class Make>
+    bool Scalar(Event&& event, Make&& make) {
+        if (body_) return Forward(event);
+        const json value = make();
+        if (depth_ == 5 && InTables() && itemKey_ == "value") {
+            itemBody_ = value;
+            itemHasValue_ = true;
+            return true;
+        }
+        if (depth_ == 5 && InTables() && itemKey_ == "type") itemTypeWrong_ = true;
+        if (InTables() && depth_ >= 2 && depth_ <= 4) Refuse(depth_);
+        if (depth_ == 1 && rootKey_ == "format")
+            formatMatches = value.is_string() && value.get_ref<const std::string&>() == Database::kFormat;
+        if (depth_ == 1 && rootKey_ == "version")
+            versionSupported = value.is_number_integer() && value.get<int64_t>() >= 1 &&
+                               value.get<int64_t>() <= Database::kVersion;
+        return true;
+    }
+    template <class Event>
+    bool StartBody(Event&& event) {
+        itemBody_ = json();
+        body_ = std::make_unique<Dom>(itemBody_, false);
+        bodyDepth_ = 0;
+        return Forward(event, +1);
+    }
+    // Hands an event of a value's body to the document builder; the body is done when its last bracket
+    // closes.
+    template <class Event>
+    bool Forward(Event&& event, int nesting = 0) {
+        event(*body_);
+        bodyDepth_ += nesting;
+        if (bodyDepth_ == 0) {
+            body_.reset();
+            itemHasValue_ = true;
+        }
+        return true;
+    }
+    void FinishItem() {
+        if (!failure.empty()) return;
+        const std::string where = Where(4);
+        if (!itemHasType_ || itemTypeWrong_ || !itemHasValue_) {
+            failure = where + ": expected a type and a value";
+            return;
+        }
+        Database::ValuePtr value = StorageTypes::Create(itemType_);
+        if (!value) {
+            failure = where + ": unknown type " + itemType_;
+            return;
+        }
+        std::string error;
+        if (!value->Read(itemBody_, error)) {
+            failure = where + ": " + error;
+            return;
+        }
+        loaded[table_][entry_][key_] = std::move(value);
+        itemBody_ = json();
+    }
+
+    int depth_ = 0;  // open brackets outside value bodies
+    std::string rootKey_, table_, entry_, key_, itemKey_;
+    std::string itemType_;
+    bool itemHasType_ = false, itemHasValue_ = false, itemTypeWrong_ = false;
+    json itemBody_;
+    std::unique_ptr<Dom> body_;  // builds the body being read
+    int bodyDepth_ = 0;
+};
 
 bool ValidName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
@@ -140,50 +311,55 @@ bool Database::LoadFromText(std::string_view text) {
     lastError_.clear();
     if (text.size() > kMaxFileBytes) return Fail("text too large");
     if (!NestingWithin(text, kMaxDepth)) return Fail("nesting deeper than " + std::to_string(kMaxDepth));
-    const json document = json::parse(text.begin(), text.end(), nullptr, false);
-    if (document.is_discarded()) return Fail("not a JSON text");
-    if (!document.is_object() || document.value("format", json()) != kFormat)
-        return Fail("not a storage file");
-    const auto version = document.find("version");
-    if (version == document.end() || !version->is_number_integer() || version->get<int64_t>() < 1 ||
-        version->get<int64_t>() > kVersion)
-        return Fail("unsupported storage version");
-    const auto tables = document.find("tables");
-    if (tables == document.end() || !tables->is_object()) return Fail("no tables");
-
-    std::map<std::string, Table> loaded;
-    for (const auto& [tableName, table] : tables->items()) {
-        if (!table.is_object()) return Fail(tableName + ": expected an object of entries");
-        Table& outTable = loaded[tableName];
-        for (const auto& [entryName, entry] : table.items()) {
-            if (!entry.is_object())
-                return Fail(tableName + "/" + entryName + ": expected an object of values");
-            Entry& outEntry = outTable[entryName];
-            for (const auto& [key, item] : entry.items()) {
-                const std::string where = tableName + "/" + entryName + "/" + key;
-                if (!item.is_object()) return Fail(where + ": expected a typed value");
-                const auto type = item.find("type");
-                const auto body = item.find("value");
-                if (type == item.end() || !type->is_string() || body == item.end())
-                    return Fail(where + ": expected a type and a value");
-                ValuePtr value = StorageTypes::Create(type->get<std::string>());
-                if (!value) return Fail(where + ": unknown type " + type->get<std::string>());
-                std::string error;
-                if (!value->Read(*body, error)) return Fail(where + ": " + error);
-                outEntry[key] = std::move(value);
-            }
-        }
-    }
-    tables_ = std::move(loaded);
+    StorageReader reader;
+    if (!json::sax_parse(text.begin(), text.end(), &reader)) return Fail("not a JSON text");
+    if (!reader.rootIsObject || !reader.formatMatches) return Fail("not a storage file");
+    if (!reader.versionSupported) return Fail("unsupported storage version");
+    if (!reader.tablesIsObject) return Fail("no tables");
+    if (!reader.failure.empty()) return Fail(reader.failure);
+    tables_ = std::move(reader.loaded);
     return true;
 }
 
+namespace {
+// Appends a JSON string as the document dump writes it: plain printable ASCII as it is, the rest through the
+// library's escaping.
+void AppendString(std::string& out, const std::string& text) {
+    const bool plain = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (plain) {
+        out += '"';
+        out += text;
+        out += '"';
+    } else {
+        out += json(text).dump(-1, ' ', false, json::error_handler_t::replace);
+    }
+}
+}  // namespace
+
+// Written as it goes, in the order a dump of the whole document would give (object keys sorted): each value's
+// body is the only JSON built, and it is written and dropped before the next.
 std::string Database::ToText() const {
-    json tables = json::object();
+    std::string out;
+    out.reserve(lastTextSize_ + lastTextSize_ / 8);
+    nlohmann::detail::serializer<json> serializer(nlohmann::detail::output_adapter<char>(out), ' ',
+                                                  json::error_handler_t::replace);
+    out += "{\"format\":";
+    AppendString(out, kFormat);
+    out += ",\"tables\":{";
+    bool firstTable = true;
     for (const auto& [tableName, table] : tables_) {
-        json& outTable = tables[tableName] = json::object();
+        if (!firstTable) out += ',';
+        firstTable = false;
+        AppendString(out, tableName);
+        out += ":{";
+        bool firstEntry = true;
         for (const auto& [entryName, entry] : table) {
-            json& outEntry = outTable[entryName] = json::object();
+            if (!firstEntry) out += ',';
+            firstEntry = false;
+            AppendString(out, entryName);
+            out += ":{";
+            bool firstValue = true;
             for (const auto& [key, value] : entry) {
                 const std::string* type = StorageTypes::NameOf(*value);
                 if (!type) {
@@ -191,14 +367,26 @@ std::string Database::ToText() const {
                                entryName + "/" + key);
                     continue;
                 }
-                json item = {{"type", *type}, {"value", nullptr}};
-                value->Write(item["value"]);
-                outEntry[key] = std::move(item);
+                if (!firstValue) out += ',';
+                firstValue = false;
+                AppendString(out, key);
+                out += ":{\"type\":";
+                AppendString(out, *type);
+                out += ",\"value\":";
+                json body;
+                value->Write(body);
+                serializer.dump(body, false, false, 0);
+                out += '}';
             }
+            out += '}';
         }
+        out += '}';
     }
-    const json document = {{"format", kFormat}, {"version", kVersion}, {"tables", std::move(tables)}};
-    return document.dump(-1, ' ', false, json::error_handler_t::replace);
+    out += "},\"version\":";
+    out += std::to_string(kVersion);
+    out += '}';
+    lastTextSize_ = out.size();
+    return out;
 }
 
 bool Database::Save() {

@@ -116,6 +116,7 @@ private:
     std::filesystem::path folder_;
     bool loadError_ = false;
     std::string lastError_;
+    mutable size_t lastTextSize_ = 0;  // the previous text's length, to size the next one's buffer
 };
 
 }  // namespace engine
