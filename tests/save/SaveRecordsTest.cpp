@@ -9,6 +9,7 @@
 #include "tests/save/SaveFixture.h"
 #include "world/boxes/Cardbox.h"
 #include "world/boxes/CardboxFurniture.h"
+#include "world/furniture/Furniture.h"
 #include "world/furniture/FurnitureManager.h"
 #include "world/products/ShopProduct.h"
 #include "world/shelves/Cupboard.h"
@@ -18,27 +19,6 @@ using engine::LogCapture;
 using engine::LogLevel;
 
 namespace {
-// Catalogue entry stand-in.
-struct FakeProductData {
-    int id = 0;
-    int ProductId() const { return id; }
-};
-
-// A furniture piece with the fields the save reads.
-class FakePiece : public engine::Component {
-public:
-    int saveSlotId = -1;
-    int state = 0;
-    std::string UUID;
-    std::string parentUUID;
-    std::shared_ptr<std::vector<float>> refillLevel = std::make_shared<std::vector<float>>(4, 0.0f);
-    int parentFurnitureIndex = -1;
-    const FakeProductData* productData = nullptr;
-    int staticProductId = 0;
-    std::string GetComment() const { return "Piece@" + UUID; }
-    engine::Transform& transform() { return gameObject()->transform(); }
-};
-
 nlohmann::json Body(const engine::StorageValue& value) {
     nlohmann::json body;
     value.Write(body);
@@ -131,7 +111,7 @@ TEST_F(SaveRecordsTest, ARecordChangedInPlaceReachesTheNextWrite) {
     loaded[0]->Usages = 1;  // the caller holds the stored record itself
     EXPECT_EQ(Reloaded().Get<StoreItemRecord>("StoreItems", "StoreItemsList", "StoreItem_0")->Usages, 1);
 
-    auto* piece = Make<FakePiece>("Fridge_A");
+    auto* piece = Make<Furniture>("Fridge_A");
     saver->SaveFurniture(piece, true);
     (*piece->refillLevel)[2] = 0.75f;  // the record shares the piece's levels
     EXPECT_FLOAT_EQ(
@@ -185,8 +165,9 @@ TEST_F(SaveRecordsTest, ListReadersSkipMissingRecords) {
 
 TEST_F(SaveRecordsTest, ANewPieceTakesTheNextFurnitureSlotAndKeepsIt) {
     saver->Data().SetValue<int>("Furniture", "Furniture", "FurnitureNumber", 7);
-    auto* piece = Make<FakePiece>("Counter");
-    const FakeProductData catalogue{21};
+    auto* piece = Make<Furniture>("Counter");
+    FurnitureData catalogue;
+    catalogue.productId = 21;
     piece->productData = &catalogue;
     piece->transform().setPosition({1, 0, 2});
     saver->SaveFurniture(piece, false);
@@ -205,7 +186,7 @@ TEST_F(SaveRecordsTest, ANewPieceTakesTheNextFurnitureSlotAndKeepsIt) {
 }
 
 TEST_F(SaveRecordsTest, FurniturePositionIsLocalOnlyWhenLinkedToAParent) {
-    auto* parent = Make<FakePiece>("Table");
+    auto* parent = Make<Furniture>("Table");
     parent->transform().setPosition({10, 0, 0});
     const struct {
         const char* name;
@@ -220,7 +201,7 @@ TEST_F(SaveRecordsTest, FurniturePositionIsLocalOnlyWhenLinkedToAParent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* piece = Make<FakePiece>("Lamp");
+        auto* piece = Make<Furniture>("Lamp");
         piece->transform().SetParent(&parent->transform(), false);
         piece->transform().setLocalPosition({1, 0, 0});
         piece->parentUUID = c.parentUUID;

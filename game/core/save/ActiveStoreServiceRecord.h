@@ -1,18 +1,21 @@
 #pragma once
 #include <string>
 
+#include "core/save/SaveRecord.h"
 #include "core/values/GameTimeSpan.h"
-#include "engine/platform/storage/StorageValue.h"
 
 // The save record of one running time-based store service.
-class ActiveStoreServiceRecord : public engine::StorageValue {
+class ActiveStoreServiceRecord : public SaveRecord<ActiveStoreServiceRecord> {
 public:
     ActiveStoreServiceRecord() = default;
     ActiveStoreServiceRecord(std::string serviceId, GameTimeSpan start, GameTimeSpan end)
         : ServiceID(std::move(serviceId)), Start(start), End(end) {}
 
-    void Write(nlohmann::json& body) const override;
-    bool Read(const nlohmann::json& body, std::string& error) override;
+    // The stored fields, in order.
+    template <class Self, class Field>
+    static bool Fields(Self& self, Field&& field) {
+        return field("ServiceID", self.ServiceID) && field("Start", self.Start) && field("End", self.End);
+    }
 
     std::string ServiceID;  // the service's id
     GameTimeSpan Start;     // game instant the service started

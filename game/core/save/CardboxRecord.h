@@ -1,11 +1,11 @@
 #pragma once
 #include <glm/vec3.hpp>
 
+#include "core/save/SaveRecord.h"
 #include "core/values/ProductType.h"
-#include "engine/platform/storage/StorageValue.h"
 
 // The save record of one cardbox in the world.
-class CardboxRecord : public engine::StorageValue {
+class CardboxRecord : public SaveRecord<CardboxRecord> {
 public:
     CardboxRecord() = default;
     CardboxRecord(::ProductType productType, int productTypeId, int productsNumber, glm::vec3 position,
@@ -16,8 +16,13 @@ public:
           Position(position),
           Rotation(rotation) {}
 
-    void Write(nlohmann::json& body) const override;
-    bool Read(const nlohmann::json& body, std::string& error) override;
+    // The stored fields, in order.
+    template <class Self, class Field>
+    static bool Fields(Self& self, Field&& field) {
+        return field("ProductType", self.ProductType) && field("ProductTypeId", self.ProductTypeId) &&
+               field("ProductsNumber", self.ProductsNumber) && field("Position", self.Position) &&
+               field("Rotation", self.Rotation);
+    }
 
     ::ProductType ProductType = ::ProductType::StoreProduct;  // store products or furniture
     int ProductTypeId = 0;                                    // catalogue id of the content

@@ -25,6 +25,7 @@
 
 class CardboxGeneral;
 class Cupboard;
+class Furniture;
 
 // Owns the save database and its four rotating slot files: loads the newest valid slot at start (or a new
 // game), writes into the next slot in turn, at once or through the timed save, and serves the player's values
@@ -126,9 +127,8 @@ public:
     void SetRotationSensitivity(float val);
 
     // ---- World objects. force true writes at once; false marks the save pending for the timed save ----
-    // A piece offers saveSlotId and the fields FurnitureRecord::Update reads.
-    template <class Piece>
-    void SaveFurniture(Piece* fur, bool force);
+    // The piece's record in its save slot (a new slot for a piece never saved).
+    void SaveFurniture(Furniture* fur, bool force);
     // The cupboard's record with the top product id, the count and the index of each stocked shelf.
     void SaveShelf(Cupboard* cup, bool force);
     std::vector<std::shared_ptr<FurnitureRecord>> FurnitureToLoad();
@@ -217,28 +217,6 @@ private:
 };
 
 // ---- Templates over the world's pieces ----
-
-template <class Piece>
-void DataSaver::SaveFurniture(Piece* fur, bool force) {
-    using namespace SaveKeys;
-    if (!engine::IsAlive(fur)) return;
-    if (fur->saveSlotId < 0) {
-        const int slot = CountOf(FurnitureTable, FurnitureEntry, FurnitureNumber);
-        fur->saveSlotId = slot;
-        data.SetValue<int>(FurnitureTable, FurnitureEntry, FurnitureNumber, slot + 1);
-        data.Add(FurnitureTable, FurnitureEntry, FurniturePrefix + std::to_string(slot),
-                 std::make_shared<FurnitureRecord>(slot, *fur));
-    } else {
-        const int slot = fur->saveSlotId;
-        const std::string key = FurniturePrefix + std::to_string(slot);
-        if (auto record = data.Get<FurnitureRecord>(FurnitureTable, FurnitureEntry, key)) {
-            record->Update(slot, *fur);
-        } else {
-            data.Add(FurnitureTable, FurnitureEntry, key, std::make_shared<FurnitureRecord>(slot, *fur));
-        }
-    }
-    WriteOrMarkPending(force);
-}
 
 template <class R>
 void DataSaver::SaveGenericList(const std::vector<std::shared_ptr<R>>& entries, bool force,

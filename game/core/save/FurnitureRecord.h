@@ -5,10 +5,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "engine/platform/storage/StorageValue.h"
+#include "core/save/SaveRecord.h"
 
 // The save record of one placed piece of furniture (not a cupboard: see ShelfRecord).
-class FurnitureRecord : public engine::StorageValue {
+class FurnitureRecord : public SaveRecord<FurnitureRecord> {
 public:
     FurnitureRecord() = default;
     // A record filled from the piece (see Update).
@@ -24,8 +24,16 @@ public:
     template <class Piece>
     void Update(int furnitureIndex, Piece& fur);
 
-    void Write(nlohmann::json& body) const override;
-    bool Read(const nlohmann::json& body, std::string& error) override;
+    // The stored fields, in order.
+    template <class Self, class Field>
+    static bool Fields(Self& self, Field&& field) {
+        return field("State", self.State) && field("FurnitureIndex", self.FurnitureIndex) &&
+               field("FurnitureTypeId", self.FurnitureTypeId) &&
+               field("FurniturePosition", self.FurniturePosition) &&
+               field("FurnitureRotation", self.FurnitureRotation) && field("RefillLevel", self.RefillLevel) &&
+               field("ParentFurnitureIndex", self.ParentFurnitureIndex) && field("UUID", self.UUID) &&
+               field("ParentUUID", self.ParentUUID) && field("Comment", self.Comment);
+    }
 
     int State = 0;            // FurnitureState bits
     int FurnitureIndex = 0;   // the piece's save slot
@@ -38,10 +46,6 @@ public:
     std::string UUID;
     std::string ParentUUID;
     std::string Comment;  // readable label; never read back by the game
-
-protected:
-    void WriteFields(nlohmann::json& body) const;
-    bool ReadFields(const nlohmann::json& body, std::string& error);
 };
 
 template <class Piece>

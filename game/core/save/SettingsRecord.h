@@ -1,11 +1,17 @@
 #pragma once
-#include "engine/platform/storage/StorageValue.h"
+#include "core/save/SaveRecord.h"
 
 // The player's settings, kept in the save.
-class SettingsRecord : public engine::StorageValue {
+class SettingsRecord : public SaveRecord<SettingsRecord> {
 public:
-    void Write(nlohmann::json& body) const override;
-    bool Read(const nlohmann::json& body, std::string& error) override;
+    // The stored fields, in order.
+    template <class Self, class Field>
+    static bool Fields(Self& self, Field&& field) {
+        return field("MusicOff", self.MusicOff) && field("SfxOff", self.SfxOff) &&
+               field("DoubleJoystick", self.DoubleJoystick) &&
+               field("LowerResolution", self.LowerResolution) &&
+               field("RotationSensitivity", self.RotationSensitivity);
+    }
 
     bool MusicOff = false;
     bool SfxOff = false;

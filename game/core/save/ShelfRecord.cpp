@@ -21,41 +21,35 @@ void EditText(const char* label, std::string& text) {
 }
 }  // namespace
 
-void ShelfRecord::Write(nlohmann::json& body) const {
-    WriteFields(body);
-    nlohmann::json products = nlohmann::json::array();
-    for (const ShelfProduct& product : Products) {
+void Put(nlohmann::json& node, const std::vector<ShelfRecord::ShelfProduct>& products) {
+    node = nlohmann::json::array();
+    for (const ShelfRecord::ShelfProduct& product : products) {
         nlohmann::json item = nlohmann::json::object();
         WriteField(item, "productDataId", product.productDataId);
         WriteField(item, "productCount", product.productCount);
         WriteField(item, "shelfIndex", product.shelfIndex);
-        products.push_back(std::move(item));
+        node.push_back(std::move(item));
     }
-    body["Products"] = std::move(products);
 }
 
-bool ShelfRecord::Read(const nlohmann::json& body, std::string& error) {
-    if (!ReadFields(body, error)) return false;
-    const auto it = body.find("Products");
-    if (it == body.end()) return true;
-    if (!it->is_array() || it->size() > kMaxProducts) {
-        error = "Products: expected a list of at most " + std::to_string(kMaxProducts) + " products";
+bool Take(const nlohmann::json& node, std::vector<ShelfRecord::ShelfProduct>& products, std::string& error) {
+    if (!node.is_array() || node.size() > ShelfRecord::kMaxProducts) {
+        error = "expected a list of at most " + std::to_string(ShelfRecord::kMaxProducts) + " products";
         return false;
     }
-    std::vector<ShelfProduct> read;
-    read.reserve(it->size());
-    for (const auto& item : *it) {
-        ShelfProduct product;
+    std::vector<ShelfRecord::ShelfProduct> read;
+    read.reserve(node.size());
+    for (const auto& item : node) {
+        ShelfRecord::ShelfProduct product;
         if (!engine::storage::ExpectObject(item, error) ||
             !ReadField(item, "productDataId", product.productDataId, error) ||
             !ReadField(item, "productCount", product.productCount, error) ||
             !ReadField(item, "shelfIndex", product.shelfIndex, error)) {
-            error = "Products: " + error;
             return false;
         }
         read.push_back(product);
     }
-    Products = std::move(read);
+    products = std::move(read);
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "core/save/FurnitureRecord.h"
 
 // The save record of a cupboard: its furniture fields and what lies on each of its shelves.
-class ShelfRecord : public FurnitureRecord {
+class ShelfRecord : public SaveRecord<ShelfRecord, FurnitureRecord> {
 public:
     // The products of one shelf: all of the first product's kind.
     struct ShelfProduct {
@@ -18,12 +18,15 @@ public:
     ShelfRecord() = default;
     // A record filled from the cupboard, with no products yet.
     template <class Piece>
-    ShelfRecord(int furnitureIndex, Piece& cup) : FurnitureRecord(furnitureIndex, cup) {}
+    ShelfRecord(int furnitureIndex, Piece& cup) : SaveRecord(furnitureIndex, cup) {}
 
     void AddProduct(int id, int count, int shelfInd) { Products.push_back({id, count, shelfInd}); }
 
-    void Write(nlohmann::json& body) const override;
-    bool Read(const nlohmann::json& body, std::string& error) override;
+    // The stored fields, in order: the furniture's, then the products.
+    template <class Self, class Field>
+    static bool Fields(Self& self, Field&& field) {
+        return FurnitureRecord::Fields(self, field) && field("Products", self.Products);
+    }
     // Inspector: a "Products" label, the three fields below, an "add" button and one box per product.
     void DrawEditor() override;
     // The inspector's "add": appends a product when the three fields all read as integers.
@@ -38,3 +41,8 @@ public:
     // Most products one record reads back: far above any cupboard.
     static constexpr size_t kMaxProducts = 4096;
 };
+
+// The products of a shelf record as a list of {productDataId, productCount, shelfIndex}; at most
+// ShelfRecord::kMaxProducts are read.
+void Put(nlohmann::json& node, const std::vector<ShelfRecord::ShelfProduct>& products);
+bool Take(const nlohmann::json& node, std::vector<ShelfRecord::ShelfProduct>& products, std::string& error);

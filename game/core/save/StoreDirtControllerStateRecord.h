@@ -1,12 +1,19 @@
 #pragma once
+#include "core/save/SaveRecord.h"
 #include "core/values/GameTimeSpan.h"
-#include "engine/platform/storage/StorageValue.h"
 
 // The save record of the store-dirt rules' state.
-class StoreDirtControllerStateRecord : public engine::StorageValue {
+class StoreDirtControllerStateRecord : public SaveRecord<StoreDirtControllerStateRecord> {
 public:
-    void Write(nlohmann::json& body) const override;
-    bool Read(const nlohmann::json& body, std::string& error) override;
+    // The stored fields, in order.
+    template <class Self, class Field>
+    static bool Fields(Self& self, Field&& field) {
+        return field("FloorDirtCounter", self.FloorDirtCounter) &&
+               field("ReachedFullDirtyFloor", self.ReachedFullDirtyFloor) &&
+               field("FloorFullyCleanedCounter", self.FloorFullyCleanedCounter) &&
+               field("LastCleanTime", self.LastCleanTime) &&
+               field("DirtyFloorMessageShowed", self.DirtyFloorMessageShowed);
+    }
 
     int FloorDirtCounter = 0;
     bool ReachedFullDirtyFloor = false;

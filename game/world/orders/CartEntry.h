@@ -1,12 +1,12 @@
 #pragma once
+#include "core/save/SaveRecord.h"
 #include "core/values/ProductType.h"
-#include "engine/platform/storage/StorageValue.h"
 
 class GeneralProduct;
 
 // One order line: a catalogue item, how many boxes and the seconds until delivery. Stored in the save as it
 // is.
-class CartEntry : public engine::StorageValue {
+class CartEntry : public SaveRecord<CartEntry> {
 public:
     CartEntry() = default;
     CartEntry(ProductType type, int id, int boxes, float secondsLeft)
@@ -21,8 +21,12 @@ public:
     // the product catalogue; none when the id is unknown.
     void SetProduct();
 
-    void Write(nlohmann::json& body) const override;
-    bool Read(const nlohmann::json& body, std::string& error) override;
+    // The stored fields, in order.
+    template <class Self, class Field>
+    static bool Fields(Self& self, Field&& field) {
+        return field("productType", self.productType) && field("productId", self.productId) &&
+               field("remainingOrderTime", self.remainingOrderTime) && field("amount", self.amount);
+    }
 
     ProductType productType = ProductType::StoreProduct;
     int productId = 0;             // catalogue id

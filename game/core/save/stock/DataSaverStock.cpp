@@ -1,12 +1,34 @@
-// The save of the stock pieces: cupboards with their shelf contents, and the cardboxes in the world. Kept in
+// The save of the world's pieces: furniture, cupboards with their shelf contents, and the cardboxes. Kept in
 // a folder of its own: it reads the catalogue and the world pieces, which sit above the save.
 #include "core/catalogue/GeneralProduct.h"
 #include "core/catalogue/ProductData.h"
 #include "core/save/DataSaver.h"
 #include "world/boxes/CardboxGeneral.h"
+#include "world/furniture/Furniture.h"
 #include "world/products/ShopProduct.h"
 #include "world/shelves/Cupboard.h"
 #include "world/shelves/Shelf.h"
+
+void DataSaver::SaveFurniture(Furniture* fur, bool force) {
+    using namespace SaveKeys;
+    if (!engine::IsAlive(fur)) return;
+    if (fur->saveSlotId < 0) {
+        const int slot = CountOf(FurnitureTable, FurnitureEntry, FurnitureNumber);
+        fur->saveSlotId = slot;
+        data.SetValue<int>(FurnitureTable, FurnitureEntry, FurnitureNumber, slot + 1);
+        data.Add(FurnitureTable, FurnitureEntry, FurniturePrefix + std::to_string(slot),
+                 std::make_shared<FurnitureRecord>(slot, *fur));
+    } else {
+        const int slot = fur->saveSlotId;
+        const std::string key = FurniturePrefix + std::to_string(slot);
+        if (auto record = data.Get<FurnitureRecord>(FurnitureTable, FurnitureEntry, key)) {
+            record->Update(slot, *fur);
+        } else {
+            data.Add(FurnitureTable, FurnitureEntry, key, std::make_shared<FurnitureRecord>(slot, *fur));
+        }
+    }
+    WriteOrMarkPending(force);
+}
 
 void DataSaver::SaveShelf(Cupboard* cup, bool force) {
     using namespace SaveKeys;
