@@ -1,4 +1,5 @@
 #include "InteractionFixture.h"
+#include "world/boxes/CardboxGeneral.h"
 
 using namespace interaction_test;
 
@@ -169,6 +170,13 @@ TEST_F(InteractionTest, GrabbedObjectBasics) {
     EXPECT_NEAR(crate->boundsInfo.extents.x, 0.15f, 1e-4f);
     crate->OnInteractionAction();
     EXPECT_EQ(Types(crate->GetAvailableActions()), std::vector<ActionType>{ActionType::THROW});
+    // Held, a crate is no cardbox; a cardbox is.
+    EXPECT_EQ(interaction->GetGrabbedObject(), crate);
+    EXPECT_EQ(interaction->GetGrabbedCardbox(), nullptr);
+    auto* cardbox = Put<CardboxGeneral>("Cardbox", {6, 0.5f, 5});
+    interaction->CurrentGrabbedObject = cardbox;
+    EXPECT_EQ(interaction->GetGrabbedCardbox(), cardbox);
+    interaction->CurrentGrabbedObject.Reset();
 
     engine::GameObject* bare = loop->scene().CreateGameObject("Bare");
     bare->transform().setPosition({2, 3, 4});

@@ -26,6 +26,7 @@
 #include "ui/MainUIManager.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "world/boxes/CardboxGeneral.h"
 #include "world/capabilities/ActionAssets.h"
 #include "world/capabilities/GrabbedObject.h"
 #include "world/capabilities/IActable.h"
@@ -193,6 +194,10 @@ const ActionData* InteractionSystem::GetAction(ActionType type) {
 
 GrabbedObject* InteractionSystem::GetGrabbedObject() const {
     return CurrentGrabbedObject.get();
+}
+
+CardboxGeneral* InteractionSystem::GetGrabbedCardbox() const {
+    return dynamic_cast<CardboxGeneral*>(CurrentGrabbedObject.get());
 }
 
 Shelf* InteractionSystem::GetCurrentShelf() const {

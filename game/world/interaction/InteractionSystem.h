@@ -24,6 +24,7 @@ namespace Interfaces {
 class IOperable;
 }
 class CoffeeBaseBehaviour;
+class CardboxGeneral;
 class Checkout;
 class GrabbedObject;
 class Interactable;
@@ -125,6 +126,8 @@ public:
     // The asset of an action type; none (logged once per type) when the assets lack it.
     const ActionData* GetAction(ActionType type);
     GrabbedObject* GetGrabbedObject() const;
+    // The held object when it is a cardbox, else none.
+    CardboxGeneral* GetGrabbedCardbox() const;
     Shelf* GetCurrentShelf() const;
     Checkout* CurrentCheckout() const;
     void LockInput(bool flag) { inputLocked = flag; }
