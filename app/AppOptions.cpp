@@ -40,6 +40,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
             if (!value(options.screenshotPath)) return std::nullopt;
         } else if (argument == "--scene") {
             if (!value(options.scene)) return std::nullopt;
+        } else if (argument == "--services-settings") {
+            if (!value(options.servicesSettings)) return std::nullopt;
         } else if (argument == "--help" || argument == "-h") {
             options.help = true;
         } else {
@@ -52,9 +54,13 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& argu
 
 const char* AppOptions::Usage() {
     return "usage: grocella [--headless] [--frames N] [--data-dir DIR] [--screenshot FILE] [--scene PATH]\n"
+           "               [--services-settings FILE]\n"
            "  --headless         run without a window or audio device\n"
            "  --frames N         run N frames, then exit\n"
            "  --data-dir DIR     keep the save and preferences in DIR\n"
            "  --screenshot FILE  write what the player sees to FILE (PNG), then exit\n"
-           "  --scene PATH       start scene, relative to the assets folder\n";
+           "  --scene PATH       start scene, relative to the assets folder\n"
+           "  --services-settings FILE\n"
+           "                     the services library's server addresses and limits (JSON); default:\n"
+           "                     $GROCELLA_SERVICES_SETTINGS, else assets/services/orvane_settings.json\n";
 }

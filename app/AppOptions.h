@@ -10,6 +10,8 @@ struct AppOptions {
     std::string dataDir;         // persistent data folder override (tests, portable runs)
     std::string screenshotPath;  // write what the player sees to this PNG, then exit
     std::string scene = "scenes/Store.json";
+    std::string
+        servicesSettings;  // the services library's deployment settings file (server addresses, limits)
     bool help = false;
 
     // Parses the arguments; on a bad argument returns nothing and sets error.

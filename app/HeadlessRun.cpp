@@ -1,12 +1,15 @@
 #include "HeadlessRun.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <thread>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/web/WebRequest.h"
 
 namespace {
 volatile std::sig_atomic_t stopRequested = 0;
@@ -14,6 +17,9 @@ void RequestStop(int) {
     stopRequested = 1;
 }
 }  // namespace
+
+// Longest the end of a run waits for downloads still running.
+constexpr int kMaxDownloadWaitSeconds = 60;
 
 int RunHeadless(const AppOptions& options) {
     std::signal(SIGINT, RequestStop);
@@ -33,6 +39,13 @@ int RunHeadless(const AppOptions& options) {
         loop.Run(options.frames, frameTime);
     } else {
         while (!stopRequested) loop.Step(frameTime);
+    }
+    // Frames run faster than the wall clock, downloads do not: the run lets the ones it started end (each is
+    // bounded by its own time-outs) so that their outcome is part of it.
+    const auto waitUntil = std::chrono::steady_clock::now() + std::chrono::seconds(kMaxDownloadWaitSeconds);
+    while (engine::Web::Pending() > 0 && !stopRequested && std::chrono::steady_clock::now() < waitUntil) {
+        loop.Step(frameTime);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     // Leaving the game is a focus loss first, so exit saves run.
     loop.SetFocus(false);

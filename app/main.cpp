@@ -6,6 +6,7 @@
 #include "AppOptions.h"
 #include "HeadlessRun.h"
 #include "WindowRun.h"
+#include "services/OrvaneSettings.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
+    if (!options->servicesSettings.empty())
+        orvane::OrvaneSettings::SetDeploymentFile(options->servicesSettings);
     if (!options->screenshotPath.empty()) return RunScreenshot(*options);
     if (!options->headless) return RunWindowed(*options);
     return RunHeadless(*options);

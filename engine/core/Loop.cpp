@@ -1,6 +1,7 @@
 #include "engine/core/Loop.h"
 
 #include "engine/core/Time.h"
+#include "engine/web/WebRequest.h"
 
 namespace engine {
 
@@ -38,6 +39,7 @@ void Loop::Frame(float delta, int fixedSteps) {
     Scene::SetCurrent(scene_.get());
     if (delta < 0) delta = 0;
     if (platformEvents) platformEvents();
+    Web::Poll();
 
     time.frameCount += 1;
     time.unscaledDeltaTime = delta;

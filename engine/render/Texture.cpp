@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
+#include "engine/render/ImageDecoder.h"
 
 namespace engine {
 
@@ -65,6 +66,23 @@ bool Texture::LoadImage(const uint8_t* bytes, size_t size) {
     stbi_image_free(decoded);
     ++version_;
     return true;
+}
+
+void Texture::SetImage(const DecodedImage& image) {
+    if (image.width <= 0 || image.height <= 0 || image.width > kMaxSize || image.height > kMaxSize ||
+        image.rgba.size() < static_cast<size_t>(image.width) * image.height * 4) {
+        Log::Error("Texture '" + name + "': the image has no usable size");
+        return;
+    }
+    width_ = image.width;
+    height_ = image.height;
+    const size_t stride = static_cast<size_t>(image.width) * 4;
+    pixels_.resize(stride * image.height);
+    for (int y = 0; y < image.height; ++y) {
+        std::copy_n(image.rgba.begin() + static_cast<ptrdiff_t>((image.height - 1 - y) * stride), stride,
+                    pixels_.begin() + static_cast<ptrdiff_t>(y * stride));
+    }
+    ++version_;
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::string& assetPath) {

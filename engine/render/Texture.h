@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct DecodedImage;
+
 enum class FilterMode { Point, Bilinear };
 enum class WrapMode { Repeat, Clamp };
 
@@ -30,6 +32,8 @@ public:
     void SetPixel(int x, int y, glm::vec4 color);
     // Decodes PNG or JPEG bytes; false (logged) on corrupt data, leaving the texture unchanged.
     bool LoadImage(const uint8_t* bytes, size_t size);
+    // Takes a decoded image (rows from the top down) as the texture's pixels.
+    void SetImage(const DecodedImage& image);
     uint64_t version() const { return version_; }
 
     // A texture from the assets folder, cached by path; null (logged) when it cannot be read.

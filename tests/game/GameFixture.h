@@ -27,6 +27,7 @@
 #include "engine/platform/storage/Database.h"
 #include "engine/ui/View.h"
 #include "sdk/StandIns.h"
+#include "services/Orvane.h"
 #include "ui/MainUIManager.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "world/customers/ClientManager.h"
@@ -75,6 +76,7 @@ public:
         sdk::ResetStandIns(sdk::ConsentPlatform::Simulation{});
         Zel_Usercentrics::Runtime::APIs::TenjinConsent::Reset();
         Zel_Usercentrics::Runtime::APIs::FacebookConsent::Reset();
+        orvane::Orvane::Reset();
     }
 
 protected:

@@ -6,7 +6,8 @@
 #include "core/glue/RewardedType.h"
 #include "engine/core/Event.h"
 
-// Stand-in for the ads glue: records the requests and lets tests finish rewarded videos.
+// Stand-in for the ads glue: starts the services library after the consent step, records the requests and
+// lets tests finish rewarded videos.
 class AdvertisingManager : public Singleton<AdvertisingManager> {
 public:
     // A rewarded video was watched to the end: the type and the amount to grant.
@@ -18,7 +19,10 @@ public:
     // <amount>".
     std::vector<std::string> calls;
 
-    void InitAds() { calls.push_back("InitAds"); }
+    // Tells the services library whether the player is age-restricted and starts it with the application key.
+    void InitAds();
+    // Listener of the services library's completion.
+    void OrvaneInited(bool success);
     bool TryShowInterstitial(int checks) {
         calls.push_back("TryShowInterstitial " + std::to_string(checks));
         return false;
