@@ -74,7 +74,7 @@ OrvaneCoroutineRunner* Orvane::CoroutineRunner() {
 
 void Orvane::Initialize(const std::string& appKey, bool debugMode) {
     if (started_) {
-        Logger::Error("Initialize was called again; the library is already started and the call is ignored");
+        Logger::Info("Initialize was called again; the library is already started and the call is ignored");
         return;
     }
     started_ = true;

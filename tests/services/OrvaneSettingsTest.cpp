@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/ServicesEnvironment.h"
 #include "engine/core/Log.h"
 #include "services/OrvaneSettings.h"
 
@@ -46,6 +47,7 @@ TEST(OrvaneSettings, TheShippedFileMatchesTheDefaults) {
     EXPECT_EQ(shipped.productionServerPathTemplate, defaults.productionServerPathTemplate);
     EXPECT_EQ(shipped.web.maxBodyBytes, defaults.web.maxBodyBytes);
     EXPECT_EQ(shipped.applicationKey, "");
+    OrvaneSettings::SetDeployment(ServicesEnvironment::Deployment());
 }
 
 TEST(OrvaneSettings, EnvironmentVariableThenFlagChooseTheFile) {
@@ -60,6 +62,6 @@ TEST(OrvaneSettings, EnvironmentVariableThenFlagChooseTheFile) {
     OrvaneSettings::SetDeploymentFile(dir / "flag.json");
     EXPECT_EQ(OrvaneSettings::ConfigUrlTemplate(), "http://flag/{0}");
     ::unsetenv(OrvaneSettings::kEnvironmentVariable);
-    OrvaneSettings::SetDeploymentFile({});
+    OrvaneSettings::SetDeployment(ServicesEnvironment::Deployment());
     std::filesystem::remove_all(dir);
 }

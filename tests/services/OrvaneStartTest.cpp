@@ -91,7 +91,7 @@ TEST_F(ServicesTest, SecondInitializeIsIgnored) {
     loop->Run(10);
     EXPECT_EQ(server->Hits("/app/config.json"), 1);
     EXPECT_EQ(completions, std::vector<bool>{true});
-    EXPECT_EQ(log.Count(LogLevel::Error, "Initialize was called again"), 2);
+    EXPECT_EQ(log.Count(LogLevel::Info, "Initialize was called again"), 2);
 }
 
 TEST_F(ServicesTest, BadAnswerWithoutBackupFailsAndStillCompletes) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../support/LocalHttpServer.h"
+#include "../support/ServicesEnvironment.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
@@ -47,7 +48,7 @@ protected:
         orvane::Logger::EnableErrors = true;
         orvane::Logger::EnableInfos = true;
         server.reset();
-        orvane::OrvaneSettings::SetDeploymentFile({});
+        orvane::OrvaneSettings::SetDeployment(ServicesEnvironment::Deployment());
         engine::DataFolder::Set({});
         std::filesystem::remove_all(folder);
     }
