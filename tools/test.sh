@@ -30,4 +30,6 @@ seconds=${GROCELLA_FUZZ_SECONDS:-5}
 if [ "$seconds" -gt 0 ]; then
   echo "== storage fuzz target, $seconds s"
   tools/fuzz-storage.sh "$seconds"
+  echo "== services fuzz targets, $seconds s each"
+  tools/fuzz-services.sh "$seconds"
 fi
