@@ -150,9 +150,9 @@ TEST_F(InteractionTest, ActionsOnTheHeldObject) {
         const bool passedOn = c.action == ActionType::USE || c.action == ActionType::ROTATE;
         EXPECT_EQ(actable->received,
                   passedOn ? std::vector<ActionType>{c.action} : std::vector<ActionType>{});
-        // Disposed of, the piece is gone after the frame.
+        // Disposed of, the piece shrinks away and is gone once the shrink has ended.
         const engine::Ref<engine::GameObject> kept = object;
-        Frames(1);
+        Frames(c.action == ActionType::DISPOSE ? 20 : 1);
         EXPECT_EQ(static_cast<bool>(kept), c.action != ActionType::DISPOSE);
         interaction->CurrentGrabbedObject.Reset();
         if (c.action != ActionType::DISPOSE) engine::Destroy(object);
