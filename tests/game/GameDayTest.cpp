@@ -5,6 +5,7 @@
 // One whole game day: the store opens, the clock runs to the day's end, night falls with a file write, the
 // player ends the day and the next day starts with its own write.
 TEST_F(GameTest, AWholeDayRunsToNightAndThroughEndDayIntoTheNextDay) {
+    engine::LogCapture log;
     Build(true, [this] { clock->_timeMultiplier = 21600.0f; });
     std::vector<DayStateType> states;
     GameTimeManager::e_OnDayStateChanged.Add([&](DayStateType state) { states.push_back(state); });
@@ -36,9 +37,10 @@ TEST_F(GameTest, AWholeDayRunsToNightAndThroughEndDayIntoTheNextDay) {
     EXPECT_EQ(clock->CurrentDayType, DayType::Tuesday);
     EXPECT_EQ(clock->CurrentDayState, DayStateType::Day);
     EXPECT_EQ(states.back(), DayStateType::Day);
-    EXPECT_EQ(rate->asked, 1);
+    // The review is checked at the day start (too early in the run to be asked).
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Check Showing review request"), 1);
     // The day start reports the day number stored before the new day was saved.
-    EXPECT_EQ(std::count(analytics->calls.begin(), analytics->calls.end(), "ReportDayStart 0"), 1);
+    EXPECT_EQ(Count(sdk::AnalyticsSdk::SentEvents(), "design DAY_0"), 1);
 
     const engine::Database written = LastWrittenSave();
     EXPECT_EQ(written.GetValue<int>("PlayerData", "Player", "DayNumber"), 1);

@@ -27,6 +27,8 @@
 #include "engine/platform/storage/Database.h"
 #include "engine/ui/View.h"
 #include "sdk/StandIns.h"
+#include "sdk/analytics/AnalyticsSdk.h"
+#include "sdk/attribution/AttributionSdk.h"
 #include "services/Orvane.h"
 #include "ui/MainUIManager.h"
 #include "ui/tutorial/TutorialManager.h"
@@ -104,6 +106,8 @@ protected:
         orders = managers->AddComponent<OrdersManager>();
         tutorial = managers->AddComponent<TutorialManager>();
         analytics = managers->AddComponent<AnalyticsManager>();
+        analytics->tenjinAndroidKey = kAttributionKey;
+        analytics->FacebookStarter = managers->AddComponent<ZelFacebookStarter>();
         ads = managers->AddComponent<AdvertisingManager>();
         rate = managers->AddComponent<RateMyApp>();
         settings = managers->AddComponent<SettingsManager>();
@@ -174,6 +178,16 @@ protected:
     int Count(const std::vector<std::string>& calls, const std::string& line) const {
         return static_cast<int>(std::count(calls.begin(), calls.end(), line));
     }
+    template <class T, size_t N>
+    int Count(const sdk::RecentCalls<T, N>& calls, const std::string& line) const {
+        return static_cast<int>(std::count(calls.items().begin(), calls.items().end(), line));
+    }
+    // What the attribution SDK was asked under the game's key (empty before it is connected).
+    sdk::RecentCalls<std::string> AttributionCalls() const {
+        auto* instance = sdk::AttributionSdk::GetInstance(kAttributionKey);
+        return instance ? instance->calls() : sdk::RecentCalls<std::string>{};
+    }
+    static constexpr const char* kAttributionKey = "TESTANDROIDKEY000000000000000001";
 
     std::filesystem::path folder;
     std::unique_ptr<engine::Loop> loop;

@@ -45,11 +45,12 @@ TEST_F(GameTest, GameStartsOnceWhicheverOfConsentAndDataComesFirst) {
         Zel_Usercentrics_Manager::ConsentsChanged.Raise();
         Zel_Usercentrics_Manager::InitializedWithError.Raise();
         Frames(2);
-        EXPECT_EQ(Count(analytics->calls, "Initialize"), 1);
+        EXPECT_EQ(Count(sdk::AnalyticsSdk::Calls(), "Initialize"), 1);
         EXPECT_EQ(Count(ads->calls, "InitAds"), 1);
         // A first-time player: conversion values 0 then 1, once.
-        EXPECT_EQ(Count(analytics->calls, "ReportCV 0 once"), 1);
-        EXPECT_EQ(Count(analytics->calls, "ReportCV 1 once"), 1);
+        EXPECT_EQ(Count(AttributionCalls(), "ConversionValue 0 low"), 1);
+        EXPECT_EQ(Count(AttributionCalls(), "ConversionValue 1 low"), 1);
+        EXPECT_EQ(saver->GetConversionValue(), 1);
     }
 }
 
@@ -68,8 +69,8 @@ TEST_F(GameTest, ReturningPlayerResumesTheTutorialHalfASecondLater) {
     Frames(4);
     ASSERT_FALSE(game->ShouldStart);
     EXPECT_EQ(Stored(saver, "GameRuns"), 4);
-    EXPECT_EQ(Count(analytics->calls, "ReportCV 1 once"), 1);
-    EXPECT_EQ(Count(analytics->calls, "ReportCV 0 once"), 0);
+    EXPECT_EQ(Count(AttributionCalls(), "ConversionValue 1 low"), 1);
+    EXPECT_EQ(Count(AttributionCalls(), "ConversionValue 0 low"), 0);
     EXPECT_EQ(tutorial->tutorialShown, 0);
     Frames(36);
     EXPECT_EQ(tutorial->tutorialShown, 1);
@@ -83,7 +84,8 @@ TEST_F(GameTest, FirstRunCountsTheRunOnlyWhenTheWelcomeIsConfirmed) {
     EXPECT_EQ(Stored(saver, "GameRuns"), 0);
     game->CofirmWelcomeMessage();
     EXPECT_EQ(Stored(saver, "GameRuns"), 1);
-    EXPECT_EQ(Count(analytics->calls, "ReportDayStart 0"), 1);
+    EXPECT_EQ(Count(sdk::AnalyticsSdk::SentEvents(), "design DAY_0"), 1);
+    EXPECT_EQ(Count(sdk::AnalyticsSdk::SentEvents(), "design DAY_"), 1);
     Frames(60);
     // The tutorial waits for the controls tutorial.
     EXPECT_EQ(tutorial->tutorialShown, 0);

@@ -186,16 +186,13 @@ void GameManager::OnInitializationDone() {
     ShouldStart = false;
     engine::Log::Info(std::string("Game started: ") +
                       (saver->GetGameRuns() != 0 ? "returning player" : "first run"));
-    auto* analytics = AnalyticsManager::Instance.get();
     if (saver->GetGameRuns() != 0) {
-        if (analytics) analytics->ReportCV(1, false);
+        AnalyticsManager::ReportCV(1, false);
         HandleGameStarted(true);
         return;
     }
-    if (analytics) {
-        analytics->ReportCV(0, false);
-        analytics->ReportCV(1, false);
-    }
+    AnalyticsManager::ReportCV(0, false);
+    AnalyticsManager::ReportCV(1, false);
     if (auto* ui = MainUIManager()) ui->ShowWelcome();
 }
 
@@ -213,8 +210,7 @@ engine::Routine GameManager::ScheduledStartTutorial(float delay) {
 
 void GameManager::CofirmWelcomeMessage() {
     if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(UIClipType::CLICK);
-    if (auto* analytics = AnalyticsManager::Instance.get())
-        analytics->ReportDayStart(Saver() ? Saver()->GetDayNumber() : 0);
+    AnalyticsManager::ReportDayStart(Saver() ? Saver()->GetDayNumber() : 0);
     HandleGameStarted(false);
     auto* ui = MainUIManager();
     if (auto* controls = ui ? ui->ControlsTutorialScreen.get() : nullptr) controls->Show();
@@ -239,8 +235,7 @@ void GameManager::OnDayStateChanged(DayStateType type) {
         // A customer who turned back during the day-end pause must not leave the button into the new day.
         if (ui) ui->ShowEndDayButton(false);
         if (!ShouldStart) {
-            if (auto* analytics = AnalyticsManager::Instance.get())
-                analytics->ReportDayStart(Saver() ? Saver()->GetDayNumber() : 0);
+            AnalyticsManager::ReportDayStart(Saver() ? Saver()->GetDayNumber() : 0);
             if (auto* rate = RateMyApp::Instance.get()) rate->ShowRateApp();
         }
     }
