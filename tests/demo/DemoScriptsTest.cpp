@@ -56,11 +56,11 @@ TEST_F(DemoScene, DebugCameraClampsPitchAndMovesAFixedStep) {
 TEST_F(DemoScene, PlacerFillsTheSpotsOnce) {
     struct Case {
         bool layout;
-        int rows, columns;
+        const char* spotTag;
         int spawned;
     };
-    for (const Case& c : {Case{true, 2, 3, 6}, Case{true, 0, 0, 0}, Case{false, 0, 0, 0}}) {
-        SCOPED_TRACE(std::to_string(c.rows) + "x" + std::to_string(c.columns));
+    for (const Case& c : {Case{true, "Spot", 6}, Case{true, "Untagged", 0}, Case{false, "Spot", 0}}) {
+        SCOPED_TRACE(std::string(c.layout ? "layout " : "no layout ") + c.spotTag);
         engine::LogCapture log;
         auto* templ = loop.scene().CreateGameObject("Crate");
         templ->SetActive(false);
@@ -68,8 +68,9 @@ TEST_F(DemoScene, PlacerFillsTheSpotsOnce) {
         auto* shelf = loop.scene().CreateGameObject("Shelf");
         if (c.layout) {
             auto* layout = shelf->AddComponent<LayoutInRows>();
-            layout->numberOfRows = c.rows;
-            layout->numberOfColumns = c.columns;
+            layout->numberOfRows = 2;
+            layout->numberOfColumns = 3;
+            layout->assignTag = c.spotTag;
         }
         auto* placer = shelf->AddComponent<PlaygroundPlacer>();
         placer->templateObject = templ;
