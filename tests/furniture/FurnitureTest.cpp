@@ -1,6 +1,11 @@
 #include <cmath>
 
+#include <map>
 #include "../interaction/InteractionFixture.h"
+
+#include "core/catalogue/EquipmentData.h"
+#include "core/catalogue/FurnitureData.h"
+#include "core/catalogue/GameCatalogue.h"
 #include "core/save/SaveKeys.h"
 #include "engine/platform/Guid.h"
 #include "world/furniture/FixedReferencedPosition.h"
@@ -278,4 +283,14 @@ TEST(FurnitureManagerYaw, SnapsToAxes) {
          {Case{45, 0}, Case{135, 180}, Case{100, 90}, Case{-44, 0}, Case{269, 270}, Case{225, 180}}) {
         EXPECT_EQ(FurnitureManager::SnapYaw(c.yaw), c.snapped) << c.yaw;
     }
+}
+
+// Catalogue ids name one entry across furniture and equipment, so a saved piece restores the right one.
+TEST(FurnitureCatalogue, ProductIdsAreUniqueAcrossFurnitureAndEquipment) {
+    const GameCatalogue& catalogue = GameCatalogue::Shared();
+    std::map<int, int> seen;
+    for (const FurnitureData* entry : catalogue.Furniture()) ++seen[entry->productId];
+    for (const EquipmentData* entry : catalogue.Equipment()) ++seen[entry->productId];
+    EXPECT_FALSE(seen.empty());
+    for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << "catalogue id " << id;
 }
