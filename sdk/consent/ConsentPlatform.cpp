@@ -42,6 +42,7 @@ void ConsentPlatform::Reset(std::optional<Simulation> simulation) {
     initialized_ = false;
     chosen_ = false;
     consents_.clear();
+    ConsentUpdated.Clear();  // a new run: listeners of the previous one are gone
     for (const auto& service : settings_.services) consents_.push_back({service.templateId, false});
     calls_.clear();
     if (auto* banner = banner_.get()) engine::Destroy(banner->gameObject());

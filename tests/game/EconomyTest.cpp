@@ -3,6 +3,8 @@
 #include <climits>
 
 #include "GameFixture.h"
+#include "core/catalogue/ProductData.h"
+#include "world/orders/CartEntry.h"
 
 namespace {
 
@@ -131,13 +133,16 @@ TEST_F(EconomyTest, RewardedVideosPayTheirRewards) {
     Start({10, 25, 45}, 0, 0);
     const float dollars = saver->GetDollars();
     const int premium = saver->GetPremium();
+    orders->orders.push_back(std::make_shared<CartEntry>(products->GetProductData(ProductClass::MILK), 1));
+    orders->orders.back()->remainingOrderTime = 50;
     AdvertisingManager::OnRewardedShown.Raise(RewardedType::ADDITIONAL_DOLLARS_10, 10);
     AdvertisingManager::OnRewardedShown.Raise(RewardedType::ADDITIONAL_PREMIUM_10, 7);
     AdvertisingManager::OnRewardedShown.Raise(RewardedType::SPEED_UP_DEILIVERY, 1);
     AdvertisingManager::OnRewardedFailure.Raise(RewardedType::ADDITIONAL_DOLLARS_10);
     EXPECT_FLOAT_EQ(saver->GetDollars(), dollars + 10);
     EXPECT_EQ(saver->GetPremium(), premium + 7);
-    EXPECT_EQ(Count(orders->calls, "SpeedUpCurrentOrder"), 1);
+    EXPECT_TRUE(orders->orders.empty()) << "the speed-up delivers the pending line";
+    EXPECT_EQ(environment->GetAllCardboxes().size(), 1u);
 }
 
 // The info line after the state hint: night, closed store by tutorial step, products left or sold out.

@@ -37,6 +37,7 @@
 #include "world/orders/OrdersManager.h"
 #include "world/stations/OpenShop.h"
 #include "world/store/Environment.h"
+#include "world/store/ObjectSpawner.h"
 #include "world/store/Grocella.h"
 #include "world/tuning/SettingsManager.h"
 
@@ -73,6 +74,7 @@ public:
         Zel_Usercentrics::Zel_Usercentrics_Manager::InitializedWithError.Clear();
         AdvertisingManager::OnRewardedShown.Clear();
         AdvertisingManager::OnRewardedFailure.Clear();
+        Environment::OnCardboxSpawned.Clear();
         // The stand-in SDKs and the partner adapters keep a run's state in statics as well; the consent
         // platform answers as in a country without a banner unless a test says otherwise.
         sdk::ResetStandIns(sdk::ConsentPlatform::Simulation{});
@@ -114,6 +116,7 @@ protected:
         if (withConsent) consent = managers->AddComponent<Zel_Usercentrics::Zel_Usercentrics_Manager>();
         engine::GameObject* storeObject = scene.CreateGameObject("Store");
         store = storeObject->AddComponent<Grocella>();
+        environment->CardboxSpawner = scene.CreateGameObject("CardboxSpawner")->AddComponent<ObjectSpawner>();
         badge = scene.CreateGameObject("DoorSign", &storeObject->transform())->AddComponent<OpenShop>();
         store->OpenBadge = badge;
         wall = &scene.CreateGameObject("Wall", &storeObject->transform())->transform();

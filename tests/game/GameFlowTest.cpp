@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "world/orders/CartEntry.h"
 #include "engine/platform/DateTime.h"
 #include "engine/render/Camera.h"
 #include "engine/window/Screen.h"
@@ -119,15 +120,20 @@ TEST_F(GameTest, TimeAwayIsAppliedOnlyFromTwoSeconds) {
             std::to_string((engine::DateTime::Now() + engine::TimeSpan::FromSeconds(-away)).ToBinary());
         SeedSave([&](engine::Database& db) {
             db.SetValue<std::string>("PlayerData", "Player", "LastCloseTime", stamp);
+            db.SetValue<int>("Orders", "Orders", "CurrentOrders", 1);
+            db.Add("Orders", "OrdersList", "Order_0",
+                   std::make_shared<CartEntry>(ProductType::StoreProduct, 45, 1, 100.0f));
         });
         Build(true);
         Frames(4);
         const auto stored = saver->Data().GetValue<std::string>("PlayerData", "Player", "LastCloseTime");
         if (away < 2) {
-            EXPECT_TRUE(orders->calls.empty());
+            ASSERT_EQ(orders->orders.size(), 1u);
+            EXPECT_FLOAT_EQ(orders->orders[0]->remainingOrderTime, 100.0f);
             EXPECT_EQ(stored, stamp);
         } else {
-            EXPECT_EQ(Count(orders->calls, "UpdateOrders 61"), 1);
+            ASSERT_EQ(orders->orders.size(), 1u);
+            EXPECT_FLOAT_EQ(orders->orders[0]->remainingOrderTime, 39.0f);
             EXPECT_NE(stored, stamp);
         }
     }
@@ -139,8 +145,8 @@ TEST_F(GameTest, LosingFocusStoresEverythingWithOneWrite) {
     const int before = DataSaver::GetLastSaveIndex();
     loop->SetFocus(false);
     EXPECT_EQ(DataSaver::GetLastSaveIndex(), (before + 1) % DataSaver::kSlotCount);
-    EXPECT_EQ(environment->saves, 1);
-    EXPECT_EQ(Count(orders->calls, "SaveData forced"), 1);
+    EXPECT_EQ(saver->Data().GetValue<int>("Cardboxes", "Cardboxes", "CardboxNumber"), 0);
+    EXPECT_EQ(saver->Data().GetValue<int>("Orders", "Orders", "CurrentOrders"), 0);
     EXPECT_FALSE(
         saver->Data().GetValue<std::string>("PlayerData", "Player", "LastCloseTime").value_or("").empty());
 }

@@ -16,6 +16,7 @@
 #include "engine/window/Screen.h"
 #include "ui/hud/HoldControl.h"
 #include "ui/localization/LocalizationManager.h"
+#include "world/store/ObjectSpawner.h"
 #include "world/capabilities/GrabbedObject.h"
 #include "world/capabilities/IActable.h"
 #include "world/capabilities/ICanInteractWithOthers.h"
@@ -127,7 +128,7 @@ protected:
         hand = scene.CreateGameObject("Hand", &eye->transform());
         hand->transform().setLocalPosition({0.2f, -0.25f, 0.5f});
         spawner = scene.CreateGameObject("CardboxSpawner");
-        environment->CardboxSpawner = &spawner->transform();
+        environment->CardboxSpawner = spawner->AddComponent<ObjectSpawner>();
         interaction->RayStart = &eye->transform();
         interaction->RayPoint = &aim->transform();
         interaction->PlayerCamera = camera;

@@ -4,6 +4,7 @@
 
 #include "StockFixture.h"
 #include "world/store/Environment.h"
+#include "world/store/ObjectSpawner.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ TEST_F(StockDeliveryTest, ADeliveredBoxFillsAShelfAndBothCountsSurviveAReload) {
         Shelf* shelf = fridge->Shelves[0].get();
         if (c.stockedBefore > 0) shelf->SpawnInitialProducts(product, c.stockedBefore);
 
-        engine::Transform* delivery = &loop->scene().CreateGameObject("CardboxSpawner")->transform();
-        environment->CardboxSpawner = delivery;
+        ObjectSpawner* spawner = loop->scene().CreateGameObject("CardboxSpawner")->AddComponent<ObjectSpawner>();
+        environment->CardboxSpawner = spawner;
+        engine::Transform* delivery = &spawner->transform();
         Cardbox* box = MakeBox(product, -1, {0, 0.2f, 0});
         box->transform().SetParent(delivery, true);
         Frames(2);

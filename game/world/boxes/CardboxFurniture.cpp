@@ -9,6 +9,7 @@
 #include "world/player/PlayerManager.h"
 #include "world/player/PlayerObject.h"
 #include "world/store/Environment.h"
+#include "world/store/ObjectSpawner.h"
 
 static const auto reg = engine::RegisterComponent<CardboxFurniture>("CardboxFurniture")
                             .Base<CardboxGeneral>()
@@ -35,7 +36,7 @@ void CardboxFurniture::SpawnFurniture() {
     InteractionSystem* interaction = InteractionSystem::Instance.get();
     if (interaction) interaction->ResetGrabbed();
     if (Environment* environment = Environment::Instance.get(); environment && environment->CardboxSpawner) {
-        transform().SetParent(environment->CardboxSpawner.get(), true);
+        transform().SetParent(&environment->CardboxSpawner->transform(), true);
     }
     engine::Transform* self = &transform();
     engine::Tweens::MoveY(self, self->position().y - 1.0f, kSinkTime);

@@ -49,6 +49,7 @@
 #include "world/stations/Operable.h"
 #include "world/stations/PriceLabel.h"
 #include "world/store/Environment.h"
+#include "world/store/ObjectSpawner.h"
 #include "world/tuning/SettingsManager.h"
 
 static const auto reg = engine::RegisterComponent<InteractionSystem>("InteractionSystem")
@@ -376,7 +377,7 @@ void InteractionSystem::LeaveGrabbed(GrabbedObject* obj) {
     if (!obj || obj != CurrentGrabbedObject.get()) return;
     obj->ThrowAway(glm::vec3(0.0f));
     if (Environment* environment = Environment::Instance.get(); environment && environment->CardboxSpawner)
-        obj->transform().SetParent(environment->CardboxSpawner.get(), true);
+        obj->transform().SetParent(&environment->CardboxSpawner->transform(), true);
     ResetGrabbed();
 }
 
@@ -468,7 +469,7 @@ void InteractionSystem::PerformAction(ActionType actionType) {
                 held->ThrowAway(GetThrowDirection());
                 if (Environment* environment = Environment::Instance.get();
                     environment && environment->CardboxSpawner)
-                    held->transform().SetParent(environment->CardboxSpawner.get(), true);
+                    held->transform().SetParent(&environment->CardboxSpawner->transform(), true);
                 else
                     held->transform().SetParent(nullptr, true);
                 if (OnGrabbedThrowed.HasListeners()) OnGrabbedThrowed.Raise(held.get());

@@ -1,18 +1,62 @@
 #include "world/store/Environment.h"
 
+#include <algorithm>
+
 #include "ExecutionOrder.h"
+#include "core/catalogue/GeneralProduct.h"
+#include "core/clock/GameTimeManager.h"
+#include "core/catalogue/ProductData.h"
+#include "core/products/ProductManager.h"
+#include "core/save/DataSaver.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Light.h"
 #include "engine/scene/Instantiate.h"
+#include "engine/scene/Template.h"
+#include "world/boxes/CardboxGeneral.h"
+#include "world/furniture/FurnitureManager.h"
+#include "world/interaction/InteractionSystem.h"
+#include "world/orders/OrdersManager.h"
 #include "world/stations/PriceLabel.h"
 #include "world/store/Grocella.h"
+#include "world/store/ObjectSpawner.h"
 
 static const auto reg = engine::RegisterComponent<Environment>("Environment")
                             .Order(ExecutionOrder::Environment)
                             .Field("grocella", &Environment::grocella)
                             .Field("CardboxSpawner", &Environment::CardboxSpawner)
-                            .Field("PricePrefab", &Environment::PricePrefab);
+                            .Field("MainLight", &Environment::MainLight)
+                            .Field("PricePrefab", &Environment::PricePrefab)
+                            .Field("dayLightTemp", &Environment::dayLightTemp)
+                            .Field("nightLightTemp", &Environment::nightLightTemp)
+                            .Field("dayLightIntense", &Environment::dayLightIntense);
+
+void Environment::Awake() {
+    Singleton<Environment>::Awake();
+    if (Instance.get() != this) return;
+    if (auto* clock = GameTimeManager::Instance.get()) {
+        engine::Log::Info("Setting Time manager handle " + std::to_string(engine::Time::time()));
+        clock->OnDayTimeChanged.Add(this, &Environment::UpdateToTime);
+    }
+}
+
+void Environment::Start() {
+    InteractionSystem::OnObjectGrabbed.Add(this, &Environment::OnGrabbed);
+    InteractionSystem::OnGrabbedThrowed.Add(this, &Environment::OnReleased);
+    LoadCardboxes();
+}
+
+void Environment::OnDestroy() {
+    InteractionSystem::OnObjectGrabbed.Remove(this, &Environment::OnGrabbed);
+    InteractionSystem::OnGrabbedThrowed.Remove(this, &Environment::OnReleased);
+    if (auto* clock = GameTimeManager::Instance.get()) clock->OnDayTimeChanged.Remove(this, &Environment::UpdateToTime);
+}
 
 Grocella* Environment::Store() {
     if (!grocella && scene()) grocella = scene()->FindObjectOfType<Grocella>();
@@ -20,9 +64,155 @@ Grocella* Environment::Store() {
 }
 
 void Environment::SaveData(bool force) {
-    ++saves;
-    if (auto* store = Store()) store->SaveData(force);
+    if (auto* store = Store()) store->SaveData(false);
+    SaveCardboxes(force);
 }
+
+// ---- Delivery ----
+
+void Environment::SpawnSingleCardbox(GeneralProduct* product, bool instant, int inOrder, int amount) {
+    if (!product) {
+        engine::Log::Error("Environment: no item to deliver");
+        return;
+    }
+    const float now = engine::Time::time();
+    if (!instant && now - lastCardboxSpawnTime < CardoxMinSpawnTimeout) {
+        if (delayedSpawns_ >= kMaxDelayedSpawns) {
+            engine::Log::Error("Environment: too many boxes waiting to be delivered; one is refused");
+            return;
+        }
+        lastCardboxSpawnTime += CardoxMinSpawnTimeout;
+        ++delayedSpawns_;
+        StartRoutine(DelayedSpawn(product, inOrder, lastCardboxSpawnTime - now));
+        return;
+    }
+    engine::ScriptedPhysicsScope scripted;  // automatic stepping comes back even when a listener fails
+    lastCardboxSpawnTime = now;
+    CardboxGeneral* box = SpawnCardbox(product, amount < 0 ? product->AmountInBox() : amount);
+    if (!box) return;
+    if (instant) Offset(box, kInstantSpacing, inOrder);
+    Announce(box);
+    scripted.Step(instant ? kInstantSettleSteps : kPlaySettleSteps);
+}
+
+engine::Routine Environment::DelayedSpawn(GeneralProduct* product, int inOrder, float delay) {
+    co_await engine::WaitForSeconds(delay);
+    CardboxGeneral* box = SpawnCardbox(product, product->AmountInBox());
+    if (box) {
+        Offset(box, kDelayedSpacing, inOrder);
+        Announce(box);
+    }
+    if (--delayedSpawns_ > 0) co_return;
+    unsavedDelivery_.clear();
+    if (auto* orders = OrdersManager::Instance.get())
+        orders->OnDeliveriesComplete();
+    else
+        SaveCardboxes(false);
+}
+
+void Environment::Offset(CardboxGeneral* box, float spacing, int inOrder) {
+    if (inOrder <= 0) return;
+    float offset = spacing * static_cast<float>(inOrder);
+    if (offset > kOffsetWrap) offset -= kOffsetWrap;
+    box->transform().Translate({offset, 0, 0}, engine::Transform::Space::World);
+}
+
+void Environment::Announce(CardboxGeneral* box) {
+    unsavedDelivery_.emplace_back(box);
+    if (OnCardboxSpawned.HasListeners()) OnCardboxSpawned.Raise(box);
+}
+
+CardboxGeneral* Environment::SpawnCardbox(GeneralProduct* product, int number) {
+    ObjectSpawner* spawner = CardboxSpawner.get();
+    if (!spawner || !product) {
+        engine::Log::Error("Environment: no delivery area or item; the box is not made");
+        return nullptr;
+    }
+    const engine::Template* prefab = engine::Templates::Get("prefabs/" + product->CardboxPrefab() + ".json");
+    engine::GameObject* made = spawner->SpawnObject(prefab);
+    CardboxGeneral* box = made ? made->GetComponent<CardboxGeneral>() : nullptr;
+    if (!box) {
+        engine::Log::Error("Environment: the box template \"" + product->CardboxPrefab() + "\" makes no box");
+        if (made) engine::Destroy(made);
+        return nullptr;
+    }
+    box->Init(product, number);
+    return box;
+}
+
+std::vector<CardboxGeneral*> Environment::GetAllCardboxes() const {
+    std::vector<CardboxGeneral*> boxes;
+    if (const ObjectSpawner* spawner = CardboxSpawner.get()) boxes = spawner->GetComponentsInChildren<CardboxGeneral>();
+    if (auto* interaction = InteractionSystem::Instance.get()) {
+        if (auto* held = dynamic_cast<CardboxGeneral*>(interaction->GetGrabbedObject());
+            held && std::find(boxes.begin(), boxes.end(), held) == boxes.end())
+            boxes.push_back(held);
+    }
+    return boxes;
+}
+
+void Environment::SaveCardboxes(bool force) {
+    auto* saver = DataSaver::Instance.get();
+    if (!saver) return;
+    if (!HasDelayedSpawns()) unsavedDelivery_.clear();
+    std::vector<CardboxGeneral*> kept;
+    for (CardboxGeneral* box : GetAllCardboxes()) {
+        if (box->alreadyTrashed || box->destroyPending() || box->gameObject()->destroyPending()) continue;
+        const bool held = std::any_of(unsavedDelivery_.begin(), unsavedDelivery_.end(),
+                                      [box](const engine::Ref<CardboxGeneral>& fresh) { return fresh.get() == box; });
+        if (!held) kept.push_back(box);
+    }
+    saver->SaveCardboxes(kept, force);
+}
+
+void Environment::RunSimulation(int num) {
+    for (int i = 0; i < num; ++i) engine::Physics::Simulate(engine::Time::fixedDeltaTime());
+}
+
+void Environment::LoadCardboxes() {
+    auto* saver = DataSaver::Instance.get();
+    if (!saver) return;
+    engine::ScriptedPhysicsScope scripted;
+    const auto* furniture = FurnitureManager::Instance.get();
+    const auto* products = ProductManager::Instance.get();
+    for (const auto& record : saver->LoadCardboxes()) {
+        if (!record) continue;
+        GeneralProduct* product = nullptr;
+        if (record->ProductType == ProductType::Furniture)
+            product = furniture ? furniture->GetFurnitureDataById(record->ProductTypeId) : nullptr;
+        else
+            product = products ? products->GetProductData(record->ProductTypeId) : nullptr;
+        if (!product) {
+            engine::Log::Error("Environment: a saved box of unknown item " + std::to_string(record->ProductTypeId) +
+                               " is skipped");
+            continue;
+        }
+        CardboxGeneral* box = SpawnCardbox(product, record->ProductsNumber);
+        if (!box) continue;
+        box->transform().setPosition(record->Position);
+        box->transform().setEulerAngles(record->Rotation);
+        if (!box->IsInSafePosition()) {
+            box->transform().setPosition(CardboxSpawner->GetSaveAreaPosition());
+            scripted.Step(kMisplacedSettleSteps);
+        }
+    }
+    scripted.Step(kRestoreSettleSteps);
+}
+
+// ---- Day light ----
+
+void Environment::UpdateToTime(float dayFactor) {
+    if (std::abs(dayFactor - floatLastTime) <= 0.01f) return;
+    floatLastTime = dayFactor;
+    const float t = std::clamp((dayFactor - 0.5f) * 2.0f, 0.0f, 1.0f);
+    if (engine::Light* light = MainLight.get()) {
+        light->useColorTemperature = true;
+        light->colorTemperature = dayLightTemp + t * (nightLightTemp - dayLightTemp);
+        light->intensity = dayLightIntense * (1.0f - t);
+    }
+}
+
+// ---- Price tags ----
 
 PriceLabel* Environment::CreatePrice(engine::Transform* parent) {
     const engine::Template* prefab = PricePrefab.get();
@@ -42,6 +232,14 @@ void Environment::RemovePriceLabel(ProductData* product, PriceLabel* label) {
     std::erase_if(found->second,
                   [label](const engine::Ref<PriceLabel>& held) { return held.get() == label || !held; });
     if (found->second.empty()) priceLabels.erase(found);
+}
+
+void Environment::UpdatePrices(ProductData* product, float value) {
+    const auto found = priceLabels.find(product);
+    if (found == priceLabels.end()) return;
+    for (const auto& label : found->second) {
+        if (label) label->UpdatePrice(value);
+    }
 }
 
 void Environment::TurnPriceColliders(bool flag) {
