@@ -37,8 +37,8 @@
 #include "world/orders/OrdersManager.h"
 #include "world/stations/OpenShop.h"
 #include "world/store/Environment.h"
-#include "world/store/ObjectSpawner.h"
 #include "world/store/Grocella.h"
+#include "world/store/ObjectSpawner.h"
 #include "world/tuning/SettingsManager.h"
 
 // The game's managers and store in a scene over a fresh data folder of their own, built the way the start

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
-#include "world/orders/CartEntry.h"
 #include "engine/platform/DateTime.h"
 #include "engine/render/Camera.h"
 #include "engine/window/Screen.h"
+#include "world/orders/CartEntry.h"
 
 using Zel_Usercentrics::Zel_Usercentrics_Manager;
 

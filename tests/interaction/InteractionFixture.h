@@ -16,7 +16,6 @@
 #include "engine/window/Screen.h"
 #include "ui/hud/HoldControl.h"
 #include "ui/localization/LocalizationManager.h"
-#include "world/store/ObjectSpawner.h"
 #include "world/capabilities/GrabbedObject.h"
 #include "world/capabilities/IActable.h"
 #include "world/capabilities/ICanInteractWithOthers.h"
@@ -32,6 +31,7 @@
 #include "world/shelves/Shelf.h"
 #include "world/stations/Operable.h"
 #include "world/stations/PriceLabel.h"
+#include "world/store/ObjectSpawner.h"
 
 namespace interaction_test {
 

@@ -163,9 +163,8 @@ TEST_F(OrdersDeliveryTest, DeliveredBoxesAreSpacedInTimeOrAlongX) {
     Start();
     const float originX = environment->CardboxSpawner->transform().position().x;
     std::vector<float> offsets;
-    Environment::OnCardboxSpawned.Add([&](CardboxGeneral* box) {
-        offsets.push_back(box->transform().position().x - originX);
-    });
+    Environment::OnCardboxSpawned.Add(
+        [&](CardboxGeneral* box) { offsets.push_back(box->transform().position().x - originX); });
     // Start-up: all at once.
     for (int i = 0; i < 150; ++i) environment->SpawnSingleCardbox(Milk(), true, i, -1);
     ASSERT_EQ(offsets.size(), 150u);
@@ -191,12 +190,14 @@ TEST_F(OrdersDeliveryTest, RestoredBoxesLandSafelyAndTrashedOnesAreNotSaved) {
     SeedSave([](engine::Database& db) {
         db.SetValue<int>("Cardboxes", "Cardboxes", "CardboxNumber", 3);
         db.Add("Cardboxes", "Cardboxes", "Cardbox_0",
-               std::make_shared<CardboxRecord>(ProductType::StoreProduct, 45, 3, glm::vec3(1, -3, 1), glm::vec3(0)));
+               std::make_shared<CardboxRecord>(ProductType::StoreProduct, 45, 3, glm::vec3(1, -3, 1),
+                                               glm::vec3(0)));
         db.Add("Cardboxes", "Cardboxes", "Cardbox_1",
                std::make_shared<CardboxRecord>(ProductType::StoreProduct, 99999, 3, glm::vec3(1, 0.5f, 1),
                                                glm::vec3(0)));
         db.Add("Cardboxes", "Cardboxes", "Cardbox_2",
-               std::make_shared<CardboxRecord>(ProductType::StoreProduct, 45, 5, glm::vec3(2, 0.2f, 1), glm::vec3(0)));
+               std::make_shared<CardboxRecord>(ProductType::StoreProduct, 45, 5, glm::vec3(2, 0.2f, 1),
+                                               glm::vec3(0)));
     });
     Build(true, [&] {
         engine::Scene& scene = loop->scene();

@@ -57,7 +57,8 @@ TEST_F(StockDeliveryTest, ADeliveredBoxFillsAShelfAndBothCountsSurviveAReload) {
         Shelf* shelf = fridge->Shelves[0].get();
         if (c.stockedBefore > 0) shelf->SpawnInitialProducts(product, c.stockedBefore);
 
-        ObjectSpawner* spawner = loop->scene().CreateGameObject("CardboxSpawner")->AddComponent<ObjectSpawner>();
+        ObjectSpawner* spawner =
+            loop->scene().CreateGameObject("CardboxSpawner")->AddComponent<ObjectSpawner>();
         environment->CardboxSpawner = spawner;
         engine::Transform* delivery = &spawner->transform();
         Cardbox* box = MakeBox(product, -1, {0, 0.2f, 0});

@@ -85,7 +85,8 @@ void OrdersManager::AddOrders(const std::vector<std::shared_ptr<CartEntry>>& new
 }
 
 void OrdersManager::UpdateOrders(float timePassed) {
-    for (const auto& line : orders) line->remainingOrderTime = std::max(0.0f, line->remainingOrderTime - timePassed);
+    for (const auto& line : orders)
+        line->remainingOrderTime = std::max(0.0f, line->remainingOrderTime - timePassed);
     if (orders.empty()) return;
     ShowFirstOrder();
     StoreOrders(false);

@@ -8,7 +8,8 @@
 class CartEntry;
 
 // Holds the paid stock orders, counts them down once a second of play, applies the time spent away and
-// hands due lines to the environment as boxes. A line leaves the save only in the write that stores its boxes.
+// hands due lines to the environment as boxes. A line leaves the save only in the write that stores its
+// boxes.
 class OrdersManager : public Singleton<OrdersManager>, public ISavable {
 public:
     // Application seconds during which deliveries are placed at once (lines due at start-up).

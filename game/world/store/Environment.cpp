@@ -4,8 +4,8 @@
 
 #include "ExecutionOrder.h"
 #include "core/catalogue/GeneralProduct.h"
-#include "core/clock/GameTimeManager.h"
 #include "core/catalogue/ProductData.h"
+#include "core/clock/GameTimeManager.h"
 #include "core/products/ProductManager.h"
 #include "core/save/DataSaver.h"
 #include "engine/core/ComponentType.h"
@@ -55,7 +55,8 @@ void Environment::Start() {
 void Environment::OnDestroy() {
     InteractionSystem::OnObjectGrabbed.Remove(this, &Environment::OnGrabbed);
     InteractionSystem::OnGrabbedThrowed.Remove(this, &Environment::OnReleased);
-    if (auto* clock = GameTimeManager::Instance.get()) clock->OnDayTimeChanged.Remove(this, &Environment::UpdateToTime);
+    if (auto* clock = GameTimeManager::Instance.get())
+        clock->OnDayTimeChanged.Remove(this, &Environment::UpdateToTime);
 }
 
 Grocella* Environment::Store() {
@@ -142,7 +143,8 @@ CardboxGeneral* Environment::SpawnCardbox(GeneralProduct* product, int number) {
 
 std::vector<CardboxGeneral*> Environment::GetAllCardboxes() const {
     std::vector<CardboxGeneral*> boxes;
-    if (const ObjectSpawner* spawner = CardboxSpawner.get()) boxes = spawner->GetComponentsInChildren<CardboxGeneral>();
+    if (const ObjectSpawner* spawner = CardboxSpawner.get())
+        boxes = spawner->GetComponentsInChildren<CardboxGeneral>();
     if (auto* interaction = InteractionSystem::Instance.get()) {
         if (auto* held = dynamic_cast<CardboxGeneral*>(interaction->GetGrabbedObject());
             held && std::find(boxes.begin(), boxes.end(), held) == boxes.end())
@@ -158,8 +160,9 @@ void Environment::SaveCardboxes(bool force) {
     std::vector<CardboxGeneral*> kept;
     for (CardboxGeneral* box : GetAllCardboxes()) {
         if (box->alreadyTrashed || box->destroyPending() || box->gameObject()->destroyPending()) continue;
-        const bool held = std::any_of(unsavedDelivery_.begin(), unsavedDelivery_.end(),
-                                      [box](const engine::Ref<CardboxGeneral>& fresh) { return fresh.get() == box; });
+        const bool held =
+            std::any_of(unsavedDelivery_.begin(), unsavedDelivery_.end(),
+                        [box](const engine::Ref<CardboxGeneral>& fresh) { return fresh.get() == box; });
         if (!held) kept.push_back(box);
     }
     saver->SaveCardboxes(kept, force);
@@ -183,8 +186,8 @@ void Environment::LoadCardboxes() {
         else
             product = products ? products->GetProductData(record->ProductTypeId) : nullptr;
         if (!product) {
-            engine::Log::Error("Environment: a saved box of unknown item " + std::to_string(record->ProductTypeId) +
-                               " is skipped");
+            engine::Log::Error("Environment: a saved box of unknown item " +
+                               std::to_string(record->ProductTypeId) + " is skipped");
             continue;
         }
         CardboxGeneral* box = SpawnCardbox(product, record->ProductsNumber);

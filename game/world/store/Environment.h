@@ -55,10 +55,10 @@ public:
     engine::TemplateRef PricePrefab{"prefabs/Stations/PriceTag.json"};
     // The price tags of each product.
     std::map<ProductData*, std::vector<engine::Ref<PriceLabel>>> priceLabels;
-    float dayLightTemp = 5000;   // kelvin by day
-    float nightLightTemp = 3000; // kelvin at the end of the day
-    float dayLightIntense = 3;   // intensity by day
-    float floatLastTime = 0;     // the day fraction last applied to the light
+    float dayLightTemp = 5000;           // kelvin by day
+    float nightLightTemp = 3000;         // kelvin at the end of the day
+    float dayLightIntense = 3;           // intensity by day
+    float floatLastTime = 0;             // the day fraction last applied to the light
     float lastCardboxSpawnTime = 0;      // engine time of the last spawned or scheduled box
     float CardoxMinSpawnTimeout = 0.1f;  // spacing of boxes delivered during play
 

@@ -1,6 +1,5 @@
 #include "world/store/ObjectSpawner.h"
 
-
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

@@ -21,8 +21,8 @@ public:
     engine::Ref<engine::Transform> SaveAreaLeft;
     engine::Ref<engine::Transform> SaveAreaRight;
 
-    // A new object from the template under the spawner at a random point of the delivery volume; none (logged)
-    // without a template.
+    // A new object from the template under the spawner at a random point of the delivery volume; none
+    // (logged) without a template.
     engine::GameObject* SpawnObject(const engine::Template* prefab);
     // A random point of the box between the two save-area corners; the spawner's position without them.
     glm::vec3 GetSaveAreaPosition() const;
