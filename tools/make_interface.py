@@ -179,6 +179,9 @@ def build_interface():
     hour = label(t, "Hour", calendar, (280, 60), 48, anchor=(0.5, 0), pos=(0, 38), rtl=False, value="08:00 AM")
     t.comp(calendar, "CalendarView", dayLabel=ref(day["components"][1]), hourLabel=ref(hour["components"][1]))
 
+    button(t, "SettingsButton", hud, rect((1, 1), pivot=(1, 1), pos=(-356, -36), size=(200, 90)), PANEL_DARK,
+           "SETTINGS_TITLE", "MainUIManager.ShowSettings", font=30)
+
     cta = t.obj("CallsToAction", hud, rect=rect((0, 1), pivot=(0, 1), pos=(40, -236), size=(520, 360)),
                 components=[("VerticalLayoutGroup", {"spacing": 12, "childControlWidth": True,
                                                      "childControlHeight": True, "childForceExpandWidth": True})])
@@ -237,9 +240,10 @@ def build_interface():
                                 ("TerminalScreen", "TerminalScreen", True),
                                 ("DeliveryScreen", "NextDeliveryScreen", True),
                                 ("TutorialScreen", "TutorialMessageScreen", True),
-                                ("ControlsTutorialScreen", "ControlsTutorialScreen", True),
-                                ("SettingsScreen", "SettingsScreen", True)]:
+                                ("ControlsTutorialScreen", "ControlsTutorialScreen", True)]:
         _, links[field] = screen(t, field, root, kind, hidden=hidden)
+
+    links["SettingsScreen"] = build_settings(t, root)
 
     welcome, links["WelcomeScreen"] = screen(t, "WelcomeScreen", root, "BaseUIScreen", animation=FADE_SCALE)
     t.comp(welcome, "Image", color=[0, 0, 0, 0.55], raycastTarget=True)
@@ -256,6 +260,68 @@ def build_interface():
 
     hub["fields"] = {name: ref(component) for name, component in links.items()}
     return t
+
+
+def toggle_row(t, parent, name, key, y):
+    """A captioned on/off switch: the caption at the left, the box with its check mark at the right."""
+    row = t.obj(name, parent, rect=rect((0.5, 1), pivot=(0.5, 1), pos=(0, y), size=(840, 96)))
+    label(t, "Caption", row, (600, 96), 40, LEFT, key=key, anchor=(0, 0.5), pos=(300, 0))
+    box = t.obj("Toggle", row, rect=rect((1, 0.5), pivot=(1, 0.5), size=(150, 80)),
+                components=[image(BAR_BACK, "panel", SLICED, raycast=True)])
+    check = t.obj("On", box, rect=rect((0, 0), (1, 1), size=(-16, -16)),
+                  components=[image(BUTTON_GREEN, "panel", SLICED)])
+    return t.comp(box, "Toggle", graphic=ref(check["components"][1]))
+
+
+def build_settings(t, root):
+    """The settings overlay: four switches, the look sensitivity, the language, privacy and confirm."""
+    settings, component = screen(t, "SettingsScreen", root, "SettingsScreen", animation=FADE_SCALE)
+    t.comp(settings, "Image", color=[0, 0, 0, 0.55], raycastTarget=True)
+    card = t.obj("Card", settings, rect=rect((0.5, 0.5), size=(960, 1000)),
+                 components=[image([0.11, 0.14, 0.2, 0.97], "panel", SLICED, raycast=True)])
+    label(t, "Title", card, (880, 90), 56, anchor=(0.5, 1), pos=(0, -64), key="SETTINGS_TITLE")
+    hack = t.obj("LevelControl", card, rect=rect((0, 1), pivot=(0, 1), size=(120, 120)),
+                 components=[image([0, 0, 0, 0], raycast=True)])
+    hack_button = t.comp(hack, "Button")
+    music = toggle_row(t, card, "Music", "SETTINGS_MUSIC", -130)
+    sfx = toggle_row(t, card, "Sound", "SETTINGS_SOUND", -236)
+    joystick = toggle_row(t, card, "DualJoystick", "SETTINGS_DUAL_JOYSTICK", -342)
+    lower = toggle_row(t, card, "LowerResolution", "SETTINGS_LOWER_RESOLUTION", -448)
+
+    row = t.obj("Sensitivity", card, rect=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -554), size=(840, 96)))
+    label(t, "Caption", row, (400, 96), 40, LEFT, key="SETTINGS_SENSITIVITY", anchor=(0, 0.5), pos=(200, 0))
+    track = t.obj("Slider", row, rect=rect((1, 0.5), pivot=(1, 0.5), size=(420, 36)),
+                  components=[image(BAR_BACK, "panel", SLICED, raycast=True)])
+    fill_area = t.obj("FillArea", track, rect=stretch())
+    fill = t.obj("Fill", fill_area, rect=rect((0, 0), (0, 1), pivot=(0, 0.5), size=(0, 0)),
+                 components=[image(BAR_FILL, "panel", SLICED)])
+    handle_area = t.obj("HandleArea", track, rect=stretch())
+    handle = t.obj("Handle", handle_area, rect=rect((0, 0.5), size=(44, 64)),
+                   components=[image(WHITE, "panel", SLICED)])
+    slider = t.comp(track, "Slider", fillRect=ref(fill["components"][0]), handleRect=ref(handle["components"][0]),
+                    minValue=0.3, maxValue=3.0)
+
+    language = t.obj("Language", card, rect=rect((0.5, 1), pivot=(0.5, 1), pos=(0, -660), size=(840, 96)))
+    previous, _ = button(t, "Previous", language, rect((0, 0.5), pivot=(0, 0.5), size=(110, 90)), BUTTON_BLUE,
+                         font=44)
+    label(t, "Caption", language, (560, 96), 40, key="SETTINGS_LANGUAGE")
+    following, _ = button(t, "Next", language, rect((1, 0.5), pivot=(1, 0.5), size=(110, 90)), BUTTON_BLUE,
+                          font=44)
+    for b, arrow in ((previous, "<"), (following, ">")):
+        caption = [o for o in t.objects if o.get("parent") == b["id"]][0]
+        caption["components"][1]["fields"]["text"] = arrow
+    t.comp(language, "LanguageSelect", PrevButton=ref(previous["components"][2]),
+           NextButton=ref(following["components"][2]))
+
+    privacy, _ = button(t, "PrivacyButton", card, rect((0.5, 0), pivot=(0.5, 0), pos=(-220, 56), size=(380, 100)),
+                        BUTTON_BLUE, "SETTINGS_PRIVACY", font=36)
+    confirm, _ = button(t, "ConfirmButton", card, rect((0.5, 0), pivot=(0.5, 0), pos=(220, 56), size=(380, 100)),
+                        BUTTON_GREEN, "SETTINGS_CONFIRM", font=40)
+    component["fields"] = {"MusicToggle": ref(music), "SfxToggle": ref(sfx), "DualJoystickToggle": ref(joystick),
+                           "LoweRes": ref(lower), "SensitivitySlider": ref(slider),
+                           "ConfirmButton": ref(confirm["components"][2]),
+                           "PrivacyButton": ref(privacy["components"][2]), "HackButton": ref(hack_button)}
+    return component
 
 
 def build_cta_entry():

@@ -35,6 +35,10 @@ T* MainUIManager::Need(const engine::Ref<T>& field, const char* name) const {
     return target;
 }
 
+void MainUIManager::Awake() {
+    if (::SettingsScreen* settings = SettingsScreen.get()) settings->ListenForLoad();
+}
+
 void MainUIManager::Start() {
     engine::Localization::SelectedLocaleChanged().Add(this, &MainUIManager::LocaleChanged);
 }

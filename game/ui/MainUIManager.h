@@ -64,6 +64,8 @@ public:
     };
     static inline Links links;
 
+    // Has the settings screen listen for loaded saves even when its object starts inactive.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

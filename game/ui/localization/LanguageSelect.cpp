@@ -3,7 +3,19 @@
 #include "engine/core/ComponentType.h"
 
 namespace {
-const auto reg = engine::RegisterComponent<LanguageSelect>("LanguageSelect");
+const auto reg = engine::RegisterComponent<LanguageSelect>("LanguageSelect")
+                     .Field("PrevButton", &LanguageSelect::PrevButton)
+                     .Field("NextButton", &LanguageSelect::NextButton);
+}
+
+void LanguageSelect::Awake() {
+    if (PrevButton) PrevButton->onClick.Add(this, &LanguageSelect::SetPrevLocaleSelected);
+    if (NextButton) NextButton->onClick.Add(this, &LanguageSelect::SetNextLocaleSelected);
+}
+
+void LanguageSelect::OnDestroy() {
+    if (PrevButton) PrevButton->onClick.Remove(this, &LanguageSelect::SetPrevLocaleSelected);
+    if (NextButton) NextButton->onClick.Remove(this, &LanguageSelect::SetNextLocaleSelected);
 }
 
 void LanguageSelect::Start() {

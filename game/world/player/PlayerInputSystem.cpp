@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ExecutionOrder.h"
+#include "core/input/LookSettings.h"
 #include "engine/core/ComponentType.h"
 #include "world/player/ControllerRotationAreaUI.h"
 
@@ -18,6 +19,9 @@ void PlayerInputSystem::Awake() {
     if (Instance.get() != this) return;
     inputs_ = std::make_unique<::Inputs>();
     inputs_->Enable();
+    LookSettings::ControllerTypeChanged.Add(this, &PlayerInputSystem::ChangeControllerType);
+    LookSettings::RotationSensitivityChanged.Add(this, &PlayerInputSystem::ChangeRotationSensitivity);
+    listensToSettings_ = true;
 }
 
 void PlayerInputSystem::Start() {
@@ -28,6 +32,10 @@ void PlayerInputSystem::Start() {
 }
 
 void PlayerInputSystem::OnDestroy() {
+    if (listensToSettings_) {
+        LookSettings::ControllerTypeChanged.Remove(this, &PlayerInputSystem::ChangeControllerType);
+        LookSettings::RotationSensitivityChanged.Remove(this, &PlayerInputSystem::ChangeRotationSensitivity);
+    }
     if (subscribed_)
         ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag.Remove(
             this, &PlayerInputSystem::OnPlayerRotationControllerDrag);

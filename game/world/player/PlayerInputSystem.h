@@ -43,4 +43,5 @@ private:
     std::unique_ptr<::Inputs> inputs_;
     bool alternative_ = false;
     bool subscribed_ = false;
+    bool listensToSettings_ = false;  // hears the settings screen's look settings
 };
