@@ -4,6 +4,7 @@
 premium.png  the premium currency gem (inline sprite index 1 of SpriteSet.json)
 dollar.png   a coin for the dollar counter (index 0)
 panel.png    a rounded white panel for sliced buttons and windows (16-pixel border)
+joystick_ring.png, joystick_knob.png  the on-screen movement joystick's base and stick
 action_*.png the white glyph of each action button (tinted by the button), one per action asset
 ring.png     a white ring for the long-press progress (drawn as a radial fill)
 cta_dirty_floor.png  the call-to-action icon of the dirty floor: a puddle with a drop above it
@@ -204,6 +205,21 @@ def dirty_floor(x, y, size=64):
     return (*colour, 255 * a)
 
 
+def joystick_ring(x, y, size=128):
+    # The joystick's base: a faint disc inside a brighter rim.
+    r = math.hypot(x - size / 2, y - size / 2)
+    outer = coverage(r - size * 0.48)
+    rim = coverage(abs(r - size * 0.45) - size * 0.03)
+    return (255, 255, 255, 255 * max(rim * 0.9, outer * 0.3))
+
+
+def joystick_knob(x, y, size=128):
+    # The stick under the thumb: a solid disc, slightly darker towards its edge.
+    r = math.hypot(x - size / 2, y - size / 2)
+    shade = 255 - 40 * min(1.0, r / (size * 0.46))
+    return (shade, shade, shade, 255 * coverage(r - size * 0.46))
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     write_png(OUT / "premium.png", 64, 64, gem)
@@ -211,6 +227,8 @@ def main():
     write_png(OUT / "panel.png", 64, 64, panel)
     write_png(OUT / "ring.png", 128, 128, ring)
     write_png(OUT / "cta_dirty_floor.png", 64, 64, dirty_floor)
+    write_png(OUT / "joystick_ring.png", 128, 128, joystick_ring)
+    write_png(OUT / "joystick_knob.png", 128, 128, joystick_knob)
     (OUT / "panel.json").write_text('{"border": [16, 16, 16, 16]}\n')
     for name, shapes in ACTION_ICONS.items():
         write_png(OUT / f"action_{name}.png", 64, 64, action_icon(shapes))
