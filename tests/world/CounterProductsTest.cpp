@@ -25,7 +25,10 @@ public:
 class RecordingCheckout : public Checkout {
 public:
     std::vector<ShopProduct*> handed;
-    void CheckoutProduct(ShopProduct* product) override { handed.push_back(product); }
+    Shelf* CheckoutProduct(ShopProduct* product) override {
+        handed.push_back(product);
+        return nullptr;
+    }
 };
 
 // A cake cabinet served by the clerk: the customer at the checkout waits for counter products.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/framework/Singleton.h"
+#include "ui/tutorial/ErrorHint.h"
 #include "ui/tutorial/InitialIteractionHint.h"
 
 // Stand-in for the tutorial until it is built: records the requests.
@@ -21,9 +22,20 @@ public:
 
     int guiHandHides = 0;
 
+    // An error hint asked for: which, whether shifted left, and its number arguments.
+    struct InteractionError {
+        ErrorHint hint;
+        bool shiftLeft = false;
+        std::vector<float> arguments;
+    };
+    std::vector<InteractionError> errorsShown;
+
     void ShowTutorial() { ++tutorialShown; }
     void HideGuiHand() { ++guiHandHides; }
     bool HasTutorialStepToAccomplish() const { return stepsLeft; }
+    void ShowInteractionError(ErrorHint hint, bool shiftLeft, std::vector<float> arguments = {}) {
+        errorsShown.push_back({hint, shiftLeft, std::move(arguments)});
+    }
     bool ShowInitialInteractionHint(InitialIteractionHint hint, bool shiftLeft) {
         (void)shiftLeft;
         hintsAsked.push_back(hint);

@@ -38,6 +38,15 @@ const std::map<std::string, std::function<void()>>& Calls() {
         {"GameManager.CofirmWelcomeMessage", OnGame([](GameManager& g) { g.CofirmWelcomeMessage(); })},
         {"MainUIManager.ShowSettings", OnHub([](MainUIManager& h) { h.ShowSettings(); })},
         {"MainUIManager.ShowBankScreen", OnHub([](MainUIManager& h) { h.ShowBankScreen(); })},
+        {"TerminalScreen.ConfirmPayment", OnHub([](MainUIManager& h) {
+             if (h.TerminalScreen) h.TerminalScreen->ConfirmPayment();
+         })},
+        {"GiveChangeScreen.ResetChange", OnHub([](MainUIManager& h) {
+             if (h.GiveChangeScreen) h.GiveChangeScreen->ResetChange();
+         })},
+        {"GiveChangeScreen.CofirmChange", OnHub([](MainUIManager& h) {
+             if (h.GiveChangeScreen) h.GiveChangeScreen->CofirmChange();
+         })},
     };
     return calls;
 }

@@ -20,6 +20,8 @@ public:
         shoppingClients = 0;
         ++wipes;
     }
+    // Sends the customer out of the store.
+    void LeaveShop(StoreClient* cl);
     // Sends one customer away.
     void FinishClient(StoreClient* client) {
         if (shoppingClients > 0) --shoppingClients;
