@@ -25,7 +25,11 @@ void ChangeButton::Awake() {
 }
 
 void ChangeButton::Start() {
-    if (Label) Label->SetText(Dollars ? "$" + std::to_string(ChangeVal) : std::to_string(ChangeVal) + "C");
+    if (!Label) return;
+    std::string caption = Dollars ? "$" : "";
+    caption += std::to_string(ChangeVal);
+    if (!Dollars) caption += 'C';
+    Label->SetText(caption);
 }
 
 void ChangeButton::OnDestroy() {
