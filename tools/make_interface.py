@@ -195,24 +195,7 @@ def build_interface():
     ring_bar = t.comp(ring_fill, "ProgressBar", ImageFill=ref(ring_fill["components"][1]))
     links["HoldControl"] = t.comp(ring, "HoldControl", ring=ref(ring), progress=ref(ring_bar))
 
-    # The in-game screen: the action buttons at the right edge and the end-day button under the clock.
-    actions, actions_screen = screen(t, "ActionsScreen", root, "ActionsScreen")
-    container = t.obj("ActionContainer", actions, active=False,
-                      rect=rect((1, 0), pivot=(1, 0), pos=(-40, 300), size=(320, 112 * ACTION_BUTTONS - 16)),
-                      components=[("VerticalLayoutGroup", {"spacing": 16, "childAlignment": 6,
-                                                           "childControlWidth": True, "childControlHeight": True,
-                                                           "childForceExpandWidth": True,
-                                                           "reverseArrangement": True})])
-    action_buttons = []
-    for i in range(ACTION_BUTTONS):
-        b, caption = button(t, "ActionButton%d" % (i + 1), container, rect((0, 0), size=(320, 96)), BUTTON_BLUE)
-        t.comp(b, "LayoutElement", preferredHeight=96)
-        action_buttons.append(b)
-    end_day, _ = button(t, "EndDayButton", actions, rect((1, 1), pivot=(1, 1), pos=(-40, -186), size=(300, 90)),
-                        BUTTON_ORANGE, "UI_END_DAY", "GameManager.EndDay", font=34)
-    end_day["active"] = False
-    actions_screen["fields"] = {"ActionContainer": ref(container), "EndDayAction": ref(end_day)}
-    links["ActionsScreen"] = actions_screen
+    links["ActionsScreen"] = build_actions_screen(t, root)
 
     # The bottom message line, above the controls.
     messages, messages_screen = screen(t, "MessageScreen", root, "MessageScreen", hidden=False)
@@ -254,12 +237,43 @@ def build_interface():
     button(t, "StartButton", card, rect((0.5, 0), pivot=(0.5, 0), pos=(0, 48), size=(340, 100)), BUTTON_GREEN,
            "UI_START", "GameManager.CofirmWelcomeMessage", font=42)
 
-    day_end, links["DayEndScreen"] = screen(t, "DayEndScreen", root, "DayEndScreen")
-    t.comp(day_end, "Image", color=[0.03, 0.04, 0.08, 0.94], raycastTarget=True)
-    label(t, "Title", day_end, (1600, 120), 80, key="UI_DAY_END_TITLE")
+    links["DayEndScreen"] = build_day_end(t, root)
 
     hub["fields"] = {name: ref(component) for name, component in links.items()}
     return t
+
+
+def build_actions_screen(t, root):
+    """The in-game screen: the action buttons at the right edge, stacked from the bottom, and the end-day
+    button under the clock. The buttons start switched off; the screen switches on one per offered action."""
+    actions, actions_screen = screen(t, "ActionsScreen", root, "ActionsScreen")
+    container = t.obj("ActionContainer", actions, active=False,
+                      rect=rect((1, 0), pivot=(1, 0), pos=(-40, 300), size=(320, 112 * ACTION_BUTTONS - 16)),
+                      components=[("VerticalLayoutGroup", {"spacing": 16, "childAlignment": 6,
+                                                           "childControlWidth": True, "childControlHeight": True,
+                                                           "childForceExpandWidth": True,
+                                                           "reverseArrangement": True})])
+    action_buttons = []
+    for i in range(ACTION_BUTTONS):
+        b, caption = button(t, "ActionButton%d" % (i + 1), container, rect((0, 0), size=(320, 96)), BUTTON_BLUE)
+        b["active"] = False
+        t.comp(b, "LayoutElement", preferredHeight=96)
+        action_buttons.append(t.comp(b, "ActionButton", ActionName=ref(caption["components"][1])))
+    end_day, _ = button(t, "EndDayButton", actions, rect((1, 1), pivot=(1, 1), pos=(-40, -186), size=(300, 90)),
+                        BUTTON_ORANGE, "UI_END_DAY", "GameManager.EndDay", font=34)
+    end_day["active"] = False
+    actions_screen["fields"] = {"ActionContainer": ref(container),
+                                "ActionButtons": [ref(b) for b in action_buttons], "EndDayAction": ref(end_day)}
+    return actions_screen
+
+
+def build_day_end(t, root):
+    """The day-end screen over the whole window: the closing title and the next-day line under it."""
+    day_end, component = screen(t, "DayEndScreen", root, "DayEndScreen")
+    t.comp(day_end, "Image", color=[0.03, 0.04, 0.08, 0.94], raycastTarget=True)
+    label(t, "Title", day_end, (1600, 120), 80, key="UI_DAY_END_TITLE", pos=(0, 60))
+    label(t, "NextDay", day_end, (1200, 72), 44, key="UI_NEXT_DAY", pos=(0, -60))
+    return component
 
 
 def toggle_row(t, parent, name, key, y):

@@ -25,6 +25,8 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DateTime.h"
 #include "engine/platform/storage/Database.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/View.h"
 #include "sdk/StandIns.h"
 #include "sdk/analytics/AnalyticsSdk.h"
@@ -143,6 +145,19 @@ protected:
             return object;
         };
         actions = screen("Actions")->AddComponent<ActionsScreen>();
+        engine::GameObject* row = scene.CreateGameObject("ActionContainer", &actions->transform());
+        row->SetActive(false);
+        actions->ActionContainer = row;
+        for (int i = 0; i < kActionButtons; ++i) {
+            engine::GameObject* b =
+                scene.CreateGameObject("ActionButton" + std::to_string(i), &row->transform());
+            b->AddComponent<engine::ui::Button>();
+            auto* button = b->AddComponent<ActionButton>();
+            button->ActionName =
+                scene.CreateGameObject("Caption", &b->transform())->AddComponent<engine::ui::Text>();
+            b->SetActive(false);
+            actions->ActionButtons.push_back(button);
+        }
         endDayButton = scene.CreateGameObject("EndDay", &actions->transform());
         endDayButton->SetActive(false);
         actions->EndDayAction = endDayButton;
@@ -166,6 +181,27 @@ protected:
 
     void Frames(int count, float delta = 1.0f / 60.0f) {
         for (int i = 0; i < count; ++i) loop->Step(delta);
+    }
+
+    // The actions of the buttons now on screen, in screen order.
+    std::vector<ActionType> OfferedActions() const {
+        std::vector<ActionType> offered;
+        if (!actions->ActionContainer->activeSelf()) return offered;
+        for (const auto& button : actions->ActionButtons)
+            if (button->gameObject()->activeSelf() && button->CurrentAction)
+                offered.push_back(button->CurrentAction->ActionType());
+        return offered;
+    }
+    // Clicks the shown button of the action; a failure when no shown button offers it.
+    void PressAction(ActionType type) {
+        for (const auto& button : actions->ActionButtons) {
+            if (button->gameObject()->activeInHierarchy() && button->CurrentAction &&
+                button->CurrentAction->ActionType() == type) {
+                button->GetComponent<engine::ui::Button>()->Press();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no button offers " << EnumName(type);
     }
 
     // The database of the slot written last, as the file holds it.
@@ -212,6 +248,7 @@ protected:
     OpenShop* badge = nullptr;
     engine::Transform* wall = nullptr;
     MainUIManager* ui = nullptr;
+    static constexpr int kActionButtons = 4;
     ActionsScreen* actions = nullptr;
     engine::GameObject* endDayButton = nullptr;
     BaseUIScreen* welcome = nullptr;

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include "GameFixture.h"
+#include "engine/localization/Localization.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -151,4 +155,56 @@ TEST_F(InterfaceTest, WelcomeAndEndOfTheDayThroughTheButtons) {
     EXPECT_EQ(hub->CurrentScreen.get(), hub->ActionsScreen.get()) << "the next day starts on its own";
     EXPECT_EQ(saver->GetDayNumber(), day + 1);
     EXPECT_EQ(clock->CurrentDayState, DayStateType::Day);
+}
+
+// The counters and the level panel of the template after each change of the currencies and a level-up: the
+// texts the player reads and the fill of the bar.
+TEST_F(InterfaceTest, CountersAndLevelPanelFollowTheEconomy) {
+    ::setenv("GROCELLA_LOCALE", "en", 1);
+    Localization::ResetForTests();
+    Start({1280, 720}, true);
+    GameManager* game = GameManager::Instance.get();
+    DataSaver* saver = DataSaver::Instance.get();
+    game->checkoutsForLevel = {2, 6};
+    auto text = [&](const std::string& panel) {
+        return Find(panel)->GetComponentInChildren<ui::Text>()->text();
+    };
+    auto* fill = Find("StoreLevel")->GetComponentInChildren<ui::Image>(true);
+    for (ui::Image* image : Find("Bar")->GetComponentsInChildren<ui::Image>(true))
+        if (image->type == ui::Image::Type::Filled) fill = image;
+    ASSERT_EQ(fill->type, ui::Image::Type::Filled);
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        const char *dollars, *premium, *level;
+        float bar;
+    };
+    const Step steps[] = {
+        {"down to 3",
+         [&] {
+             game->DecreaseDollars(saver->GetDollars() - 3);
+             game->DecreasePremium(saver->GetPremium());
+         },
+         "3.00", "0", "Level 1", 0},
+        {"a checkout of 1231.5", [&] { game->OnCheckoutCompleted(1231.5f, {}); }, "1234.50", "0", "Level 1",
+         0.5f},
+        {"premium earned", [&] { game->IncreasePremium(12); }, "1234.50", "12", "Level 1", 0.5f},
+        {"premium spent past zero", [&] { game->DecreasePremium(20); }, "1234.50", "0", "Level 1", 0.5f},
+        {"the checkout that levels up", [&] { game->OnCheckoutCompleted(0.01f, {}); }, "1234.51", "0",
+         "Level 2", 0},
+        {"one more", [&] { game->OnCheckoutCompleted(0, {}); }, "1234.51", "0", "Level 2", 0.25f},
+        {"all dollars spent", [&] { game->DecreaseDollars(5000); }, "0.00", "0", "Level 2", 0.25f},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        Frames(40);  // a new level shows after its short delay
+        EXPECT_EQ(text("Dollars"), s.dollars);
+        EXPECT_EQ(text("Premium"), s.premium);
+        EXPECT_EQ(text("StoreLevel"), s.level);
+        EXPECT_NEAR(fill->fillAmount, s.bar, 1e-5f);
+    }
+    ::unsetenv("GROCELLA_LOCALE");
+    Localization::ResetForTests();
 }

@@ -74,7 +74,7 @@ TEST_F(EquipmentTest, SteppingAroundTheCheckout) {
         EXPECT_EQ(interaction->currentlyOperated.get(), nullptr);
         EXPECT_EQ(interaction->CurrentCheckout(), nullptr);
         EXPECT_TRUE(interaction->aimShowing);
-        EXPECT_TRUE(actions->shownActions().empty());
+        EXPECT_TRUE(OfferedActions().empty());
         EXPECT_FALSE(checkout->playerInCheckout);
         for (engine::GameObject* object : made) engine::Destroy(object);
         engine::Destroy(checkout->gameObject());
@@ -157,9 +157,9 @@ TEST_F(EquipmentTest, MoveOnActionFollowsWhatTheStationsOffer) {
         Frames(1);
         checkout->Enter();
         EXPECT_EQ(interaction->FindOutActionTypeForMoveOn(), c.expected);
-        const auto offered = actions->shownActions();
+        const auto offered = OfferedActions();
         ASSERT_FALSE(offered.empty());
-        EXPECT_EQ(offered.back()->ActionType(), ActionType::LEAVE);
+        EXPECT_EQ(offered.back(), ActionType::LEAVE);
         EXPECT_EQ(offered.size(), c.expected == ActionType::NONE ? 1u : 2u);
         interaction->PerformAction(ActionType::LEAVE);
         for (engine::GameObject* object : made) engine::Destroy(object);

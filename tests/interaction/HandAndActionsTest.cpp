@@ -27,7 +27,7 @@ TEST_F(InteractionTest, GrabThrowAndPickUpAgain) {
     EXPECT_TRUE(crate->grabbed);
     EXPECT_FALSE(crate->CanInteract);
     EXPECT_EQ(crate->transform().parent(), &hand->transform());
-    EXPECT_EQ(Types(actions->shownActions()), std::vector<ActionType>{ActionType::THROW});
+    EXPECT_EQ(OfferedActions(), std::vector<ActionType>{ActionType::THROW});
     EXPECT_EQ(grabbedEvents, std::vector<GrabbedObject*>{crate});
     for (int i = 0; i < 20; ++i) Frame(false);
     EXPECT_LT(glm::length(crate->transform().localPosition()), 1e-3f);
@@ -38,7 +38,7 @@ TEST_F(InteractionTest, GrabThrowAndPickUpAgain) {
     EXPECT_EQ(interaction->GetGrabbedObject(), nullptr);
     EXPECT_EQ(throwEvents, std::vector<GrabbedObject*>{crate});
     EXPECT_EQ(crate->transform().parent(), &spawner->transform());
-    EXPECT_TRUE(actions->shownActions().empty());
+    EXPECT_TRUE(OfferedActions().empty());
     EXPECT_FALSE(body->isKinematic);
     EXPECT_TRUE(body->useGravity);
     const glm::vec3 from = crate->transform().position();

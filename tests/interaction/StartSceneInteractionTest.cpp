@@ -16,6 +16,7 @@
 #include "engine/render/Screenshot.h"
 #include "engine/render/gl/OffscreenRenderer.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIOverlay.h"
 #include "ui/localization/LocalizationManager.h"
 #include "world/capabilities/GrabbedObject.h"
@@ -78,11 +79,30 @@ protected:
         std::filesystem::remove_all(folder);
     }
 
-    void Frame(bool pressed) {
+    void Frame(bool pressed, glm::vec2 pointer = {640, 360}) {
         engine::Input::BeginFrame();
-        engine::Input::SetMousePosition({640, 360});
+        engine::Input::SetMousePosition(pointer);
         if (pressed != engine::Input::GetMouseButton(0)) engine::Input::SetMouseButton(0, pressed);
         loop->Step(1.0f / 60.0f);
+    }
+
+    static constexpr int kWidth = 1280, kHeight = 720;
+    // The frame as the player sees it, the interface over the scene, in RGBA rows; empty without OpenGL 3.3.
+    std::vector<uint8_t> Picture() {
+        static auto* renderer = [] {
+            auto* made = new engine::OffscreenRenderer();  // kept: closing the context unloads the driver
+            engine::LogCapture quiet;
+            made->Init();
+            return made;
+        }();
+        if (!renderer->available()) return {};
+        renderer->renderer().overlay = [this](int width, int height) {
+            engine::ui::DrawInterface(loop->scene(), {width, height});
+        };
+        auto image = renderer->Render(loop->scene(), kWidth, kHeight);
+        renderer->renderer().overlay = nullptr;
+        engine::ui::ShutdownInterfaceDrawing();
+        return image;
     }
 
     std::filesystem::path folder;
@@ -127,6 +147,51 @@ TEST_F(StartSceneInteraction, AimTapHoldWalkAndThrow) {
     EXPECT_TRUE(crate->CanInteract);
 }
 
+// The crate tapped into the hand puts its throw button up at the right edge; a mouse click on the button (not
+// on the aim) throws the crate and the button goes away.
+TEST_F(StartSceneInteraction, TheHeldCrateIsThrownWithItsButton) {
+    MainUIManager* hub = GameManager::Instance->MainUIManager();
+    ASSERT_TRUE(hub && hub->ActionsScreen && hub->ActionsScreen->IsVisible());
+    ActionsScreen* screen = hub->ActionsScreen.get();
+    ASSERT_FALSE(screen->ActionButtons.empty());
+    EXPECT_FALSE(screen->ActionContainer->activeSelf()) << "nothing held, nothing offered";
+    Frame(true);
+    Frame(false);
+    ASSERT_EQ(interaction->GetGrabbedObject(), crate);
+    Frame(false);
+    ActionButton* button = screen->ActionButtons[0].get();
+    ASSERT_TRUE(button->gameObject()->activeInHierarchy());
+    EXPECT_EQ(button->ActionName->text(), LocalizationManager::GetLocalizedString("ACTION_THROW"));
+    for (size_t i = 1; i < screen->ActionButtons.size(); ++i)
+        EXPECT_FALSE(screen->ActionButtons[i]->gameObject()->activeSelf());
+
+    const engine::ui::Rect rect = button->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    const glm::vec2 at = rect.center();
+    EXPECT_GT(at.x, 640 + 200) << "at the right, away from the aim";
+    // Drawn over the store: the button's blue covers much of its place in the picture.
+    // GROCELLA_TEST_SCREENSHOT_ACTIONS names a PNG file to write the picture to.
+    if (const auto image = Picture(); !image.empty()) {
+        if (const char* out = std::getenv("GROCELLA_TEST_SCREENSHOT_ACTIONS"))
+            engine::Screenshot::WritePng(out, kWidth, kHeight, image);
+        int blue = 0, all = 0;
+        for (int y = static_cast<int>(rect.min().y); y < static_cast<int>(rect.max().y); ++y)
+            for (int x = static_cast<int>(rect.min().x); x < static_cast<int>(rect.max().x); ++x, ++all) {
+                const uint8_t* p = &image[(static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4];
+                if (p[2] > 160 && p[0] < 90 && p[1] > 80 && p[1] < 170) ++blue;
+            }
+        EXPECT_GT(blue, all / 3) << blue << " of " << all;
+    }
+    for (int i = 0; i < 3; ++i) Frame(true, at);
+    Frame(false, at);
+    EXPECT_EQ(interaction->GetGrabbedObject(), crate) << "the click comes after the release animation";
+    for (int i = 0; i < 12; ++i) Frame(false, at);
+    EXPECT_EQ(interaction->GetGrabbedObject(), nullptr);
+    EXPECT_FALSE(screen->ActionContainer->activeSelf());
+    for (int i = 0; i < 120; ++i) Frame(false, at);
+    EXPECT_GT(glm::dot(crate->transform().position() - interaction->RayStart->position(), ahead), 1.5f)
+        << "thrown ahead, not picked up again by the click";
+}
+
 // What the player sees while aiming at the crate: a green outline around it in the middle of the picture and
 // the action on the info line. GROCELLA_TEST_SCREENSHOT_AIM names a PNG file to write the picture to.
 TEST_F(StartSceneInteraction, TheAimedCrateIsOutlinedWithItsInfoLine) {
@@ -138,20 +203,8 @@ TEST_F(StartSceneInteraction, TheAimedCrateIsOutlinedWithItsInfoLine) {
     EXPECT_EQ(hub->BottomMessageScreen->shownText(),
               LocalizationManager::GetLocalizedString("ACTION_PICK_UP"));
 
-    static auto* renderer = [] {
-        auto* made = new engine::OffscreenRenderer();  // kept: closing the context unloads the driver
-        engine::LogCapture quiet;
-        made->Init();
-        return made;
-    }();
-    if (!renderer->available()) GTEST_SKIP() << "no OpenGL 3.3 context here";
-    constexpr int kWidth = 1280, kHeight = 720;
-    renderer->renderer().overlay = [this](int width, int height) {
-        engine::ui::DrawInterface(loop->scene(), {width, height});
-    };
-    const auto image = renderer->Render(loop->scene(), kWidth, kHeight);
-    renderer->renderer().overlay = nullptr;
-    engine::ui::ShutdownInterfaceDrawing();
+    const auto image = Picture();
+    if (image.empty()) GTEST_SKIP() << "no OpenGL 3.3 context here";
     ASSERT_EQ(image.size(), static_cast<size_t>(kWidth) * kHeight * 4);
     if (const char* out = std::getenv("GROCELLA_TEST_SCREENSHOT_AIM"))
         engine::Screenshot::WritePng(out, kWidth, kHeight, image);

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "StockFixture.h"
+#include "core/actions/ActionData.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 #include "ui/localization/LocalizationManager.h"
 #include "ui/tutorial/TutorialManager.h"
-#include "world/capabilities/ActionData.h"
 #include "world/stations/PriceLabel.h"
 #include "world/store/Environment.h"
 
@@ -368,4 +368,34 @@ TEST_F(StockTest, TheHeldBoxOffersTheLidActionsAndPlaceWhileAShelfIsAimed) {
         Hold(c.box, c.aimed);
         EXPECT_EQ(types(c.box->GetAvailableActions()), c.expected) << c.what;
     }
+}
+
+// The held box worked only through its buttons: opened, two items put on the aimed shelf, closed, thrown.
+TEST_F(StockTest, TheHeldBoxIsWorkedThroughItsButtons) {
+    Cupboard* fridge = MakeCupboard("Fridge");
+    Shelf* shelf = fridge->Shelves[0].get();
+    Cardbox* box = MakeBox(Product(ProductClass::MILK));
+    const int count = box->GetProductsNumber();
+    ASSERT_GE(count, 2);
+    using T = ActionType;
+    ui->ShowInGame();
+    box->grabbed = true;
+    interaction->GrabObject(box, false);
+    EXPECT_EQ(OfferedActions(), (std::vector<T>{T::OPEN, T::THROW}));
+    PressAction(T::OPEN);
+    EXPECT_TRUE(box->IsOpened());
+    EXPECT_EQ(OfferedActions(), (std::vector<T>{T::CLOSE, T::THROW}));
+    interaction->UpdateCurrentShelf(shelf);
+    EXPECT_EQ(OfferedActions(), (std::vector<T>{T::PLACE, T::CLOSE}));
+    PressAction(T::PLACE);
+    PressAction(T::PLACE);
+    Frames(60);
+    EXPECT_EQ(box->GetProductsNumber(), count - 2);
+    EXPECT_EQ(shelf->Products().size(), 2u);
+    PressAction(T::CLOSE);
+    EXPECT_FALSE(box->IsOpened());
+    EXPECT_EQ(OfferedActions(), (std::vector<T>{T::OPEN, T::THROW}));
+    PressAction(T::THROW);
+    EXPECT_EQ(interaction->GetGrabbedObject(), nullptr);
+    EXPECT_TRUE(OfferedActions().empty());
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "world/capabilities/ActionData.h"
+#include "core/actions/ActionData.h"
 
 // The action assets read from a JSON data file ("data/Actions.json": {"actions": [{"actionType": "THROW",
 // "actionName": "ACTION_THROW", "icon": "action_throw"}, ...]}). Bad entries and a second asset of the same

@@ -1,17 +1,3 @@
 #pragma once
-#include <string>
-
-#include "world/capabilities/ActionType.h"
-
-// Data asset of one action offered on an action button: its type, the localization key of its label (also
-// the info line's text) and the interface sprite of its button.
-class ActionData {
-public:
-    ::ActionType actionType = ::ActionType::PICK_UP;
-    std::string actionName = "Pick up";
-    // Name of the button's icon among the interface sprites.
-    std::string icon;
-
-    ::ActionType ActionType() const { return actionType; }
-    const std::string& ActionName() const { return actionName; }
-};
+// The action assets are shared with the interface; world code may keep naming them here.
+#include "core/actions/ActionData.h"

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 #include "world/interaction/InteractionSystem.h"
 
 static const auto reg = engine::RegisterComponent<GrabbedObject>("GrabbedObject")
@@ -76,6 +77,8 @@ glm::vec3 GrabbedObject::GetGrabShift() {
 }
 
 void GrabbedObject::ThrowAway(const glm::vec3& dir) {
+    // A throw before the move into the hand has ended must not be pulled on by that move.
+    engine::Tweens::Kill(&transform());
     CanInteract = true;
     grabbed = false;
     engine::Rigidbody* body = rigid.get();

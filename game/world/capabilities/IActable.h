@@ -1,5 +1,5 @@
 #pragma once
-#include "world/capabilities/ActionType.h"
+#include "core/actions/ActionType.h"
 
 namespace Interfaces {
 

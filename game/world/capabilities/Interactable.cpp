@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "ui/MainUIManager.h"
-#include "world/capabilities/ActionData.h"
+#include "core/actions/ActionData.h"
 #include "world/interaction/InteractionSystem.h"
 
 static const auto reg = engine::RegisterComponent<Interactable>("Interactable")

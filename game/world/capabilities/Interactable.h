@@ -8,7 +8,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "world/CoffeeBaseBehaviour.h"
-#include "world/capabilities/ActionType.h"
+#include "core/actions/ActionType.h"
 
 namespace engine {
 class Outline;

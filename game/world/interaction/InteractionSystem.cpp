@@ -6,6 +6,7 @@
 #include <glm/geometric.hpp>
 
 #include "ExecutionOrder.h"
+#include "core/actions/ActionPerformer.h"
 #include "core/catalogue/ProductData.h"
 #include "core/flow/GameManager.h"
 #include "core/sound/SoundEngine.h"
@@ -135,6 +136,13 @@ InteractionSystem::InteractionSystem()
 void InteractionSystem::Awake() {
     Singleton<InteractionSystem>::Awake();
     if (Instance.get() != this) return;
+    // The action buttons reach whichever interaction system is the scene's instance when pressed.
+    ActionPerformer::handler = [](ActionType type) {
+        if (InteractionSystem* system = Instance.get())
+            system->PerformAction(type);
+        else
+            engine::Log::Error("InteractionSystem: no instance to perform " + std::string(EnumName(type)));
+    };
     if (objectActions.empty()) objectActions = ActionAssets::Shared().All();
     actionsMap.clear();
     for (const ActionData* action : objectActions) {

@@ -12,8 +12,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
-#include "world/capabilities/ActionData.h"
-#include "world/capabilities/ActionType.h"
+#include "core/actions/ActionData.h"
+#include "core/actions/ActionType.h"
 
 namespace engine {
 class Camera;
