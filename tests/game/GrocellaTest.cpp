@@ -42,7 +42,7 @@ public:
     StorageType GetStoredType() const override { return stored; }
     std::vector<ProductData*> GetAvailableProducts(const std::vector<ProductData*>&) const override {
         std::vector<ProductData*> out;
-        for (ShelvesList* part : ShelvesParts) {
+        for (ShelvesList* part : Parts()) {
             for (ProductData* product : static_cast<StockedPart*>(part)->stock) out.push_back(product);
         }
         return out;

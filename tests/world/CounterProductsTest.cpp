@@ -104,7 +104,7 @@ TEST_F(CounterProductsTest, APickupPassesOverShelvesTopedByACupBeforeGivingUp) {
     cabinet->SpawnOnShelf(donut, 2, 2);
     // The top item of the first shelf is a cup.
     cabinet->Shelves[0]->SelectLastProduct()->gameObject()->AddComponent<TestCup>();
-    ShelvesList* part = cabinet->ShelvesParts.front();
+    ShelvesList* part = cabinet->ShelvesParts.front().get();
     for (int attempt = 0; attempt < 20; ++attempt) {
         auto [found, shelf, item] = part->GetRandomProductToPickup({donut});
         ASSERT_TRUE(found);

@@ -12,6 +12,7 @@
 #include "ui/tutorial/TutorialManager.h"
 #include "world/stations/PriceLabel.h"
 #include "world/store/Environment.h"
+#include "world/store/Grocella.h"
 
 namespace {
 
@@ -238,7 +239,7 @@ TEST_F(StockTest, ShelfProductQueriesFollowPricesAndFilters) {
     ProductData* milk = Product(ProductClass::MILK);
     fridge->SpawnOnShelf(cola, 0, 3);
     fridge->SpawnOnShelf(milk, 3, 2);
-    ShelvesList* part = fridge->ShelvesParts.front();
+    ShelvesList* part = fridge->ShelvesParts.front().get();
     EXPECT_EQ(fridge->GetAvailableProducts({}), (std::vector<ProductData*>{cola, milk}));
     EXPECT_EQ(fridge->GetAvailableProducts({milk}), (std::vector<ProductData*>{milk}));
     EXPECT_EQ(part->GetFirstProductData(), cola);
@@ -398,4 +399,21 @@ TEST_F(StockTest, TheHeldBoxIsWorkedThroughItsButtons) {
     PressAction(T::THROW);
     EXPECT_EQ(interaction->GetGrabbedObject(), nullptr);
     EXPECT_TRUE(OfferedActions().empty());
+}
+
+TEST_F(StockTest, ACupboardPartDestroyedOnItsOwnReadsAsNone) {
+    Cupboard* shelf = MakeCupboard("Shelf2");
+    ProductData* cola = Product(ProductClass::COLA);
+    ASSERT_EQ(shelf->ShelvesParts.size(), 2u);
+    const size_t lastShelf = shelf->Shelves.size() - 1;
+    shelf->SpawnOnShelf(cola, static_cast<int>(lastShelf), 2);
+    engine::Destroy(shelf->ShelvesParts.back()->gameObject());
+    Frames(1);
+    // The store's and the cupboard's queries skip the gone part instead of reading freed memory.
+    EXPECT_EQ(shelf->Parts().size(), 1u);
+    EXPECT_FALSE(shelf->HasProducts());
+    EXPECT_EQ(shelf->GetFirstProduct(), nullptr);
+    EXPECT_TRUE(shelf->GetAvailableProducts({}).empty());
+    EXPECT_FALSE(shelf->ConsumeProduct(cola));
+    EXPECT_TRUE(store->GetFullCupboardParts(true, {}).empty());
 }

@@ -22,9 +22,10 @@ void Cupboard::Awake() {
 }
 
 void Cupboard::GatherShelves() {
-    ShelvesParts = GetComponentsInChildren<ShelvesList>(true);
+    ShelvesParts.clear();
+    for (ShelvesList* part : GetComponentsInChildren<ShelvesList>(true)) ShelvesParts.emplace_back(part);
     Shelves.clear();
-    for (ShelvesList* part : ShelvesParts) {
+    for (ShelvesList* part : Parts()) {
         part->GatherShelves();
         for (const auto& shelf : part->Shelves) Shelves.push_back(shelf);
     }
@@ -36,8 +37,7 @@ StorageType Cupboard::GetStoredType() const {
 }
 
 ShopProduct* Cupboard::GetFirstProduct() const {
-    for (ShelvesList* part : ShelvesParts) {
-        if (!part) continue;
+    for (ShelvesList* part : Parts()) {
         for (const auto& shelf : part->Shelves) {
             if (!shelf) continue;
             if (ShopProduct* top = shelf->SelectLastProduct()) return top;
@@ -67,8 +67,7 @@ void Cupboard::AddProducts(int productId, int count, int shelfIndex) {
 std::vector<ProductData*> Cupboard::GetAvailableProducts(
     const std::vector<ProductData*>& productFilter) const {
     std::vector<ProductData*> found;
-    for (ShelvesList* part : ShelvesParts) {
-        if (!part) continue;
+    for (ShelvesList* part : Parts()) {
         for (ProductData* product : part->GetAvailableProducts(productFilter)) found.push_back(product);
     }
     return found;
@@ -79,15 +78,14 @@ std::vector<ProductData*> Cupboard::GetCurrentlyAvailableProducts() {
 }
 
 bool Cupboard::HasProducts() const {
-    for (ShelvesList* part : ShelvesParts) {
-        if (part && part->HasProducts()) return true;
+    for (ShelvesList* part : Parts()) {
+        if (part->HasProducts()) return true;
     }
     return false;
 }
 
 bool Cupboard::ConsumeProduct(ProductData* product) {
-    for (ShelvesList* part : ShelvesParts) {
-        if (!part) continue;
+    for (ShelvesList* part : Parts()) {
         for (const auto& shelf : part->Shelves) {
             if (!shelf || !shelf->HasProducts() || shelf->CurrentProductData() != product) continue;
             if (ShopProduct* item = shelf->RemoveLastProduct()) ShopProduct::Consume(item->gameObject());
@@ -108,8 +106,7 @@ void Cupboard::ProcessAvailableActions(std::vector<const ActionData*>& actions) 
     StoreClient* client = checkout ? checkout->currentClient.get() : nullptr;
     if (!client || client->NextProductsToBuy.empty()) return;
     for (ProductData* wanted : client->NextProductsToBuy) {
-        for (ShelvesList* part : ShelvesParts) {
-            if (!part) continue;
+        for (ShelvesList* part : Parts()) {
             auto [found, shelf, item] = part->GetRandomProductToPickup({wanted});
             if (!found) continue;
             item->SetReadyForPickup(true, shelf, false);

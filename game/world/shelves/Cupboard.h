@@ -3,6 +3,7 @@
 
 #include "core/catalogue/StorageType.h"
 #include "core/interfaces/ISavable.h"
+#include "engine/core/AliveTargets.h"
 #include "engine/core/Ref.h"
 #include "world/capabilities/IOperableActionProvider.h"
 #include "world/capabilities/IOperableLeave.h"
@@ -24,13 +25,15 @@ class Cupboard : public Furniture,
 public:
     // Every shelf of every part, parts in order; the index is the shelf index stored in the save.
     std::vector<engine::Ref<Shelf>> Shelves;
-    // The parts among the cupboard's descendants, in hierarchy order (children of the cupboard).
-    std::vector<ShelvesList*> ShelvesParts;
+    // The parts among the cupboard's descendants, in hierarchy order; a destroyed part reads as none.
+    std::vector<engine::Ref<ShelvesList>> ShelvesParts;
     // The storage offered; NONE: the storage of the cupboard's catalogue entry.
     StorageType providesStorage = StorageType::NONE;
 
     void Awake() override;
 
+    // The parts still alive, in order.
+    std::vector<ShelvesList*> Parts() const { return engine::AliveTargets(ShelvesParts); }
     virtual StorageType GetStoredType() const;
     // The first item met walking the parts, their shelves and each stack from the top.
     ShopProduct* GetFirstProduct() const;

@@ -216,8 +216,7 @@ void Shelf::PickUpAll(ShopProduct* exceptProduct) {
     InteractionSystem* interaction = InteractionSystem::Instance.get();
     Checkout* checkout = interaction ? interaction->CurrentCheckout() : nullptr;
     if (!owner || !checkout) return;
-    for (ShelvesList* part : owner->ShelvesParts) {
-        if (!part) continue;
+    for (ShelvesList* part : owner->Parts()) {
         for (const auto& shelf : part->Shelves) {
             if (!shelf) continue;
             for (ShopProduct* item : shelf->Products()) {

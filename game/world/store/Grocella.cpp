@@ -9,6 +9,7 @@
 #include "core/flow/GameManager.h"
 #include "core/products/ProductManager.h"
 #include "core/save/DataSaver.h"
+#include "engine/core/AliveTargets.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -54,17 +55,6 @@ bool Contains(const std::vector<T>& list, const T& value) {
 template <class T>
 bool Contains(const std::vector<engine::Ref<T>>& list, const T* value) {
     return std::any_of(list.begin(), list.end(), [&](const engine::Ref<T>& held) { return held == value; });
-}
-
-// The pieces of a list that are still alive, in list order.
-template <class T>
-std::vector<T*> Live(const std::vector<engine::Ref<T>>& list) {
-    std::vector<T*> live;
-    live.reserve(list.size());
-    for (const engine::Ref<T>& held : list) {
-        if (T* piece = held.get()) live.push_back(piece);
-    }
-    return live;
 }
 
 template <class T>
@@ -131,11 +121,11 @@ void Grocella::Close() {
 }
 
 std::vector<Checkout*> Grocella::GetCheckouts() const {
-    return Live(checkouts);
+    return engine::AliveTargets(checkouts);
 }
 
 void Grocella::SaveData(bool force) {
-    for (Cupboard* cupboard : Live(cupboards)) cupboard->SaveData(false);
+    for (Cupboard* cupboard : engine::AliveTargets(cupboards)) cupboard->SaveData(false);
     auto* saver = DataSaver::Instance.get();
     if (force && saver) saver->SaveData();
 }
@@ -209,10 +199,10 @@ std::vector<ShelvesList*> Grocella::GetFullCupboardParts(
     bool selfServiced, const std::vector<ProductData*>& productsFilter) const {
     const std::vector<StorageType> selfService = SelfServiceTypes();
     std::vector<ShelvesList*> parts;
-    for (Cupboard* cupboard : Live(cupboards)) {
+    for (Cupboard* cupboard : engine::AliveTargets(cupboards)) {
         if (Contains(selfService, cupboard->GetStoredType()) != selfServiced) continue;
-        for (ShelvesList* part : cupboard->ShelvesParts) {
-            if (part && part->GetAnyOfProducts(productsFilter)) parts.push_back(part);
+        for (ShelvesList* part : cupboard->Parts()) {
+            if (part->GetAnyOfProducts(productsFilter)) parts.push_back(part);
         }
     }
     return parts;
@@ -221,13 +211,13 @@ std::vector<ShelvesList*> Grocella::GetFullCupboardParts(
 std::vector<ProductData*> Grocella::GetDistinctProducts(
     const std::vector<StorageType>& whereToLookFor) const {
     std::vector<ProductData*> products;
-    for (Cupboard* cupboard : Live(cupboards)) {
+    for (Cupboard* cupboard : engine::AliveTargets(cupboards)) {
         if (!Passes(whereToLookFor, cupboard->GetStoredType())) continue;
         for (ProductData* product : cupboard->GetAvailableProducts({})) AppendDistinct(products, product);
     }
     const auto* manager = ProductManager::Instance.get();
     if (!manager) return products;
-    for (Furniture* piece : Live(drinkMachines)) {
+    for (Furniture* piece : engine::AliveTargets(drinkMachines)) {
         DrinkMachine* machine = piece->drinkMachine();
         if (!machine) continue;
         const bool passes = std::any_of(machine->providesStorage.begin(), machine->providesStorage.end(),
@@ -245,10 +235,10 @@ std::vector<ProductData*> Grocella::GetDistinctProducts(
 
 std::vector<Cupboard*> Grocella::IngredientCupboards(const std::vector<StorageType>& whereToLookFor) const {
     std::vector<Cupboard*> found;
-    for (Cupboard* cupboard : Live(cupboards)) {
+    for (Cupboard* cupboard : engine::AliveTargets(cupboards)) {
         if (Passes(whereToLookFor, cupboard->GetStoredType())) found.push_back(cupboard);
     }
-    for (Furniture* piece : Live(drinkMachines)) {
+    for (Furniture* piece : engine::AliveTargets(drinkMachines)) {
         Cupboard* cupboard = piece->cupboard();
         if (cupboard && Passes(whereToLookFor, cupboard->GetStoredType())) found.push_back(cupboard);
     }
@@ -272,10 +262,10 @@ bool Grocella::ConsumeProduct(ProductData* product, const std::vector<StorageTyp
 }
 
 bool Grocella::HasFurnitureOfType(StorageType storage) const {
-    for (Cupboard* cupboard : Live(cupboards)) {
+    for (Cupboard* cupboard : engine::AliveTargets(cupboards)) {
         if (cupboard->GetStoredType() == storage) return true;
     }
-    for (Furniture* piece : Live(drinkMachines)) {
+    for (Furniture* piece : engine::AliveTargets(drinkMachines)) {
         DrinkMachine* machine = piece->drinkMachine();
         if (machine && Contains(machine->providesStorage, storage)) return true;
     }
@@ -283,17 +273,17 @@ bool Grocella::HasFurnitureOfType(StorageType storage) const {
 }
 
 bool Grocella::HasAnyAssortment(const std::vector<StorageType>& types) const {
-    for (Cupboard* cupboard : Live(cupboards)) {
+    for (Cupboard* cupboard : engine::AliveTargets(cupboards)) {
         if (!types.empty()) {
             // The catalogue entry's storage type, not the stored type.
             const GeneralProduct* entry = cupboard->productData;
             if (!entry || !Contains(types, entry->storageType)) continue;
         }
-        for (ShelvesList* part : cupboard->ShelvesParts) {
-            if (part && part->HasProducts()) return true;
+        for (ShelvesList* part : cupboard->Parts()) {
+            if (part->HasProducts()) return true;
         }
     }
-    const std::vector<Furniture*> machines = Live(drinkMachines);
+    const std::vector<Furniture*> machines = engine::AliveTargets(drinkMachines);
     if (types.empty()) return !machines.empty();
     return std::any_of(machines.begin(), machines.end(), [&](Furniture* piece) {
         return piece->productData && Contains(types, piece->productData->storageType);
@@ -303,7 +293,7 @@ bool Grocella::HasAnyAssortment(const std::vector<StorageType>& types) const {
 Checkout* Grocella::GetBestCheckout(const glm::vec3& position) const {
     (void)position;
     Checkout* best = nullptr;
-    for (Checkout* checkout : Live(checkouts)) {
+    for (Checkout* checkout : engine::AliveTargets(checkouts)) {
         if (!best || checkout->GetQueueLength() < best->GetQueueLength()) best = checkout;
     }
     if (!best || best->HasMaxQueue()) return nullptr;
@@ -318,17 +308,17 @@ engine::Transform* Grocella::PickUpRandomSpotToLookAround() const {
         const auto* interaction = InteractionSystem::Instance.get();
         // With no standing points left there is nothing to look at.
         if (!interaction) return nullptr;
-        const std::vector<engine::Transform*> spots = Live(interaction->OperablePosition);
+        const std::vector<engine::Transform*> spots = engine::AliveTargets(interaction->OperablePosition);
         if (spots.empty()) return nullptr;
         return spots[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(spots.size())))];
     }
     if (strategy == LOOK_AROUND_STRATEGY::LOOK_AT_SHELVES) {
         std::vector<engine::Transform*> pool;
-        for (Cupboard* cupboard : Live(cupboards)) pool.push_back(&cupboard->transform());
-        for (Checkout* checkout : Live(checkouts)) pool.push_back(&checkout->transform());
-        for (Furniture* piece : Live(drinkMachines)) pool.push_back(&piece->transform());
+        for (Cupboard* cupboard : engine::AliveTargets(cupboards)) pool.push_back(&cupboard->transform());
+        for (Checkout* checkout : engine::AliveTargets(checkouts)) pool.push_back(&checkout->transform());
+        for (Furniture* piece : engine::AliveTargets(drinkMachines)) pool.push_back(&piece->transform());
         // Checkouts count twice.
-        for (Checkout* checkout : Live(checkouts)) pool.push_back(&checkout->transform());
+        for (Checkout* checkout : engine::AliveTargets(checkouts)) pool.push_back(&checkout->transform());
         if (pool.empty()) return nullptr;
         return pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
     }
