@@ -3,7 +3,9 @@
 the engine includes nothing above it; game/core includes game/world and game/ui headers only where the document
 lists the pair with its reason; the folders of game/core include each other in no circle; and the parts
 (engine, game/core, game/world, game/ui, services, consent, sdk, demo, app) include each other in no circle
-once the listed upward includes of game/core are set aside. Exits 1 and names every breach."""
+once the listed upward includes of game/core are set aside; the areas of game/world include each other's headers
+from their own headers in no circle (sources may reach any area's managers and pieces). Exits 1 and names every
+breach."""
 import os
 import re
 import sys
@@ -42,11 +44,17 @@ def part_of(path):
     return "/".join(parts[:2]) if parts[0] == "game" and len(parts) > 2 else parts[0]
 
 
+def world_area_of(path):
+    """game/world/<area>/... gives the area; a file directly in game/world has none."""
+    parts = path.split("/")
+    return parts[2] if len(parts) > 3 else None
+
+
 def main():
     with open(os.path.join(ROOT, "docs", "architecture.md"), encoding="utf-8") as doc:
         allowed = set(ALLOWED.findall(doc.read()))
     breaches = []
-    core_edges, part_edges = {}, {}
+    core_edges, part_edges, world_header_edges = {}, {}, {}
     used_exceptions = set()
     for path in sorted(source_files()):
         with open(os.path.join(ROOT, path), encoding="utf-8") as source:
@@ -69,19 +77,23 @@ def main():
             if source_folder != target_folder and source_folder.startswith("game/core/"):
                 if target_folder.startswith("game/core/"):
                     core_edges.setdefault(source_folder, {}).setdefault(target_folder, []).append((path, target))
+            if path.endswith(".h") and path.startswith("game/world/") and target.startswith("game/world/"):
+                source_area, target_area = world_area_of(path), world_area_of(target)
+                if source_area and target_area and source_area != target_area:
+                    world_header_edges.setdefault(source_area, {}).setdefault(target_area, []).append((path, target))
             source_part, target_part = part_of(path), part_of(target)
             if source_part != target_part:
                 part_edges.setdefault(source_part, {}).setdefault(target_part, []).append((path, target))
     for pair in sorted(allowed - used_exceptions):
         breaches.append(f"docs/architecture.md lists {pair[0]} -> {pair[1]}, which is no longer included")
-    breaches += circles(core_edges) + circles(part_edges)
+    breaches += circles(core_edges) + circles(part_edges) + circles(world_header_edges)
     for breach in breaches:
         print(breach)
     if breaches:
         print(f"{len(breaches)} include rule breach(es)")
         return 1
     print(f"include rules kept: {len(allowed)} listed upward includes of game/core, no circle among its folders "
-          "or between the parts")
+          "or between the parts, none between the world areas' headers")
     return 0
 
 
