@@ -64,6 +64,23 @@ void LaterFrames::Post(std::function<void()> answer) {
     EnsurePump();
 }
 
+namespace {
+
+void PostWhenDue(float due, std::function<void()> answer) {
+    LaterFrames::Post([due, answer = std::move(answer)]() mutable {
+        if (engine::Time::unscaledTime() >= due)
+            answer();
+        else
+            PostWhenDue(due, std::move(answer));
+    });
+}
+
+}  // namespace
+
+void LaterFrames::PostAfter(float seconds, std::function<void()> answer) {
+    PostWhenDue(engine::Time::unscaledTime() + seconds, std::move(answer));
+}
+
 size_t LaterFrames::Pending() {
     return Queue().size();
 }

@@ -10,6 +10,8 @@ namespace sdk {
 class LaterFrames {
 public:
     static void Post(std::function<void()> answer);
+    // Posts an answer that runs once at least the given real seconds have passed, on a later frame.
+    static void PostAfter(float seconds, std::function<void()> answer);
     static size_t Pending();
     // Drops every queued answer (a scene ended, or a test starts over).
     static void Clear();

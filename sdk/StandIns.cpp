@@ -2,6 +2,8 @@
 
 #include "sdk/LaterFrames.h"
 #include "sdk/ads/AdNetworkPrivacy.h"
+#include "sdk/ads/ApplovinMaxSdk.h"
+#include "sdk/ads/UnityAdsSdk.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "sdk/attribution/AttributionSdk.h"
 #include "sdk/review/ReviewService.h"
@@ -18,6 +20,8 @@ void ResetStandIns(std::optional<ConsentPlatform::Simulation> simulation) {
     ReviewService::Reset();
     UnityAdsPrivacy::Reset();
     ApplovinPrivacy::Reset();
+    UnityAdsSdk::Reset();
+    ApplovinMaxSdk::Reset();
 }
 
 }  // namespace sdk

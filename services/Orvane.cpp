@@ -8,6 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Browser.h"
 #include "services/OrvaneSettings.h"
+#include "services/ads/AdsManager.h"
+#include "services/ads/OrvaneAdsManager.h"
+#include "services/ads/mediation/AdsNetworksSystem.h"
+#include "services/ads/networks/AdsNetworkUnity.h"
+#include "services/ads/networks/applovin/AdsNetworkApplovinMaxSdk.h"
 #include "services/behaviours/OrvaneCoroutineRunner.h"
 #include "services/behaviours/OrvaneDataDownloader.h"
 #include "services/config/ConfigurationDownloader.h"
@@ -16,6 +21,7 @@
 #include "services/crosspromo/CrossPromoManager.h"
 #include "services/nativemessages/Messages.h"
 #include "services/nativemessages/NativeMessagesEvents.h"
+#include "services/utils/RandomSource.h"
 #include "services/utils/TextFormat.h"
 
 namespace orvane {
@@ -25,6 +31,7 @@ namespace {
 // The run's state beside the flags of the class.
 struct State {
     std::optional<Configuration> configuration;
+    std::unique_ptr<AdsNetworksSystem> adsNetworksSystem;
     std::unique_ptr<ContentManager> contentManager;
     std::unique_ptr<CrossPromoManager> crossPromoManager;
     engine::Ref<OrvaneDataDownloader> dataDownloader;
@@ -102,6 +109,7 @@ void Orvane::OnDownloadConfigCompleted(const DownloadConfigResult& result) {
         Complete(false);
         return;
     }
+    s.adsNetworksSystem = std::make_unique<AdsNetworksSystem>(s.configuration->AdsNetworks);
     s.contentManager = std::make_unique<ContentManager>(s.configuration->Content);
     s.contentManager->OnContentDownloaded.Add(&kListener, [] { OnContentDownloaded.Raise(); });
     s.crossPromoManager = std::make_unique<CrossPromoManager>();
@@ -121,6 +129,7 @@ void Orvane::OnDownloadConfigCompleted(const DownloadConfigResult& result) {
 }
 
 void Orvane::Complete(bool success) {
+    OrvaneAdsManager::Initialize();
     if (AdsFrontInitializer) AdsFrontInitializer();
     OnInitializationCompleted.Raise(success);
 }
@@ -149,6 +158,51 @@ void Orvane::SetMetadataValue(const std::string& key, const std::string& value) 
         it->Value = value;
     else
         metadata.emplace_back(key, value);
+}
+
+std::vector<SupportedAdsType> Orvane::SupportedAdsTypes() {
+    const auto& system = state().adsNetworksSystem;
+    return system ? system->SupportedAdsTypes() : std::vector<SupportedAdsType>{};
+}
+
+std::vector<SupportedAdsNetwork> Orvane::SupportedAdsNetworks() {
+    const auto& system = state().adsNetworksSystem;
+    return system ? system->SupportedAdsNetworks() : std::vector<SupportedAdsNetwork>{};
+}
+
+std::vector<SupportedAdsNetwork> Orvane::GetSupportedAdsNetworksForType(const std::string& adType) {
+    const auto& system = state().adsNetworksSystem;
+    return system ? system->GetSupportedAdsNetworksForType(adType) : std::vector<SupportedAdsNetwork>{};
+}
+
+std::pair<int32_t, std::string> Orvane::NextAdNetworkForType(int32_t adTypeId) {
+    const auto& system = state().adsNetworksSystem;
+    return system ? system->NextAdNetworkForType(adTypeId) : std::pair<int32_t, std::string>{-1, ""};
+}
+
+std::pair<int32_t, std::string> Orvane::NextAdNetworkForType(const std::string& adTypeName) {
+    const auto& system = state().adsNetworksSystem;
+    return system ? system->NextAdNetworkForType(adTypeName) : std::pair<int32_t, std::string>{-1, ""};
+}
+
+bool Orvane::IsAdTypeSupported(const std::string& adTypeName) {
+    const auto types = SupportedAdsTypes();
+    return std::any_of(types.begin(), types.end(),
+                       [&](const SupportedAdsType& t) { return t.TypeName == adTypeName; });
+}
+
+bool Orvane::IsAdNetworkSupported(const std::string& networkName) {
+    const auto networks = SupportedAdsNetworks();
+    return std::any_of(networks.begin(), networks.end(),
+                       [&](const SupportedAdsNetwork& n) { return n.NetworkName == networkName; });
+}
+
+void Orvane::ReportAdNetworkSuccess(const std::string& adTypeName, const std::string& networkName) {
+    if (auto& system = state().adsNetworksSystem) system->ReportAdNetworkSuccess(adTypeName, networkName);
+}
+
+void Orvane::ReportAdNetworkFail(const std::string& adTypeName, const std::string& networkName) {
+    if (auto& system = state().adsNetworksSystem) system->ReportAdNetworkFail(adTypeName, networkName);
 }
 
 bool Orvane::IsContentManagerReady() {
@@ -210,6 +264,12 @@ void Orvane::Reset() {
     s.contentManager.reset();
     s.crossPromoManager.reset();
     s.configuration.reset();
+    s.adsNetworksSystem.reset();
+    OrvaneAdsManager::Reset();
+    AdsManager::Reset();
+    AdsNetworkUnity::ResetSettings();
+    AdsNetworkApplovinMaxSdk::ResetSettings();
+    RandomSource::Reset();
     initialized_ = false;
     debugMode_ = false;
     isAgeRestrictedUser_ = false;

@@ -4,10 +4,13 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "services/Logger.h"
+#include "services/ads/mediation/SupportedAdsNetwork.h"
+#include "services/ads/mediation/SupportedAdsType.h"
 #include "services/config/Configuration.h"
 #include "services/content/ContentAsset.h"
 #include "services/utils/NumberText.h"
@@ -33,8 +36,8 @@ public:
     // Raised when the cross-promotion has made its choice.
     static inline engine::Event<> OnCrossPromoReady;
 
-    // Starts the ads front once the configuration has been handled, whatever the outcome, right before the
-    // completion event. The ads part of the library sets it.
+    // Called right after the ads front has been started, before the completion event, on the success and the
+    // failure path alike (tests watch the order through it).
     static inline std::function<void()> AdsFrontInitializer;
 
     static void SetIsAgeRestrictedUser(bool value) { isAgeRestrictedUser_ = value; }
@@ -61,6 +64,18 @@ public:
     static T GetMetadataValue(const std::string& key, T defaultValue);
     // Replaces the first entry with that key or appends one; nothing while there is no metadata.
     static void SetMetadataValue(const std::string& key, const std::string& value);
+
+    // The mediation's answers. Before a configuration has been parsed there is no mediation: no types, no
+    // networks, (-1, "") for every request and reports that change nothing.
+    static std::vector<SupportedAdsType> SupportedAdsTypes();
+    static std::vector<SupportedAdsNetwork> SupportedAdsNetworks();
+    static std::vector<SupportedAdsNetwork> GetSupportedAdsNetworksForType(const std::string& adType);
+    static std::pair<int32_t, std::string> NextAdNetworkForType(int32_t adTypeId);
+    static std::pair<int32_t, std::string> NextAdNetworkForType(const std::string& adTypeName);
+    static bool IsAdTypeSupported(const std::string& adTypeName);
+    static bool IsAdNetworkSupported(const std::string& networkName);
+    static void ReportAdNetworkSuccess(const std::string& adTypeName, const std::string& networkName);
+    static void ReportAdNetworkFail(const std::string& adTypeName, const std::string& networkName);
 
     static bool IsContentManagerReady();
     static bool GetAsset(const std::string& id, ContentAsset& asset);

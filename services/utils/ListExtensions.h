@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Random.h"
+#include "services/utils/RandomSource.h"
 
 namespace orvane {
 
@@ -11,7 +11,11 @@ public:
     template <class T>
     static T RandomItem(const std::vector<T>& list) {
         if (list.empty()) return T{};
-        return list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(list.size())))];
+        const int count = static_cast<int>(list.size());
+        int index = RandomSource::Range(0, count);
+        // A replaced draw is trusted no further than the list's bounds.
+        if (index < 0 || index >= count) index = 0;
+        return list[static_cast<size_t>(index)];
     }
 };
 

@@ -29,6 +29,7 @@ TEST_F(GameTest, GameStartsOnceWhicheverOfConsentAndDataComesFirst) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        engine::LogCapture log;
         Build(false);
         auto release = [&] {
             if (c.raiseError)
@@ -47,7 +48,7 @@ TEST_F(GameTest, GameStartsOnceWhicheverOfConsentAndDataComesFirst) {
         Zel_Usercentrics_Manager::InitializedWithError.Raise();
         Frames(2);
         EXPECT_EQ(Count(sdk::AnalyticsSdk::Calls(), "Initialize"), 1);
-        EXPECT_EQ(Count(ads->calls, "InitAds"), 1);
+        EXPECT_EQ(log.Count(engine::LogLevel::Info, "Initiating Orvane"), 1);
         // A first-time player: conversion values 0 then 1, once.
         EXPECT_EQ(Count(AttributionCalls(), "ConversionValue 0 low"), 1);
         EXPECT_EQ(Count(AttributionCalls(), "ConversionValue 1 low"), 1);

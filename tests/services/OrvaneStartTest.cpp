@@ -165,6 +165,8 @@ TEST_F(ServicesTest, ErrorLinesCanBeSwitchedOff) {
     engine::LogCapture log;
     ASSERT_TRUE(StartAndComplete());
     EXPECT_EQ(completions, std::vector<bool>{false});
-    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error, OrvaneSettings::LoggerPrefix), 0);
     EXPECT_TRUE(log.Contains("trying to reach a backup"));
+    // The adapters write to the engine log directly; the switch is the library's own.
+    EXPECT_EQ(log.Count(LogLevel::Error, "GameId is empty. Stopping initialization of unity ads"), 1);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "LocalHttpServer.h"
+#include "core/glue/AdsSettings.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ public:
         settings.productionServerPathTemplate = server->base() + "/{0}";
         settings.testServerPathTemplate = server->base() + "/{0}";
         orvane::OrvaneSettings::SetDeployment(settings);
+        // Test ids for the ad networks, so that a started game sets both up as a deployment would.
+        AdsSettings ads;
+        ads.unityGameId = "1234567";
+        ads.applovinInterstitialAdUnit = "0123456789abcdef";
+        ads.applovinRewardedAdUnit = "fedcba9876543210";
+        AdsSettings::SetForRun(ads);
     }
     void TearDown() override { server.reset(); }
 
