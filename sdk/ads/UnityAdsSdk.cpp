@@ -22,9 +22,10 @@ struct State {
     ListenerSlots slots;
 };
 
+// Never destroyed, so that a listener going away at exit can still detach.
 State& S() {
-    static State state;
-    return state;
+    static State* state = new State();
+    return *state;
 }
 
 void Log(const std::string& line) {

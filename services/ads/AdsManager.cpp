@@ -41,9 +41,11 @@ struct State {
     std::vector<IHasBanner*> networksWithBanner;
 };
 
+// Never destroyed: the adapters unsubscribe from their SDKs when they go, which at exit could be after the
+// SDKs' own state; they live until the process ends instead (Reset still frees them between runs).
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State();
+    return *s;
 }
 
 // The random adapter first, then each in list order (the random one included); onFailed when none shows.
