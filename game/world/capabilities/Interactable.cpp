@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "core/actions/ActionData.h"
 #include "core/flow/GameManager.h"
 #include "core/utils/MyExtensions.h"
 #include "engine/core/ComponentType.h"
@@ -11,7 +12,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "ui/MainUIManager.h"
-#include "core/actions/ActionData.h"
 #include "world/interaction/InteractionSystem.h"
 
 static const auto reg = engine::RegisterComponent<Interactable>("Interactable")

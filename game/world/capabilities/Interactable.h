@@ -5,10 +5,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "core/actions/ActionType.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "world/CoffeeBaseBehaviour.h"
-#include "core/actions/ActionType.h"
 
 namespace engine {
 class Outline;

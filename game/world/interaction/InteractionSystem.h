@@ -7,13 +7,13 @@
 
 #include <glm/vec3.hpp>
 
+#include "core/actions/ActionData.h"
+#include "core/actions/ActionType.h"
 #include "core/catalogue/ProductCategory.h"
 #include "core/framework/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/RaycastHit.h"
-#include "core/actions/ActionData.h"
-#include "core/actions/ActionType.h"
 
 namespace engine {
 class Camera;
