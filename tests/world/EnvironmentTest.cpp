@@ -104,6 +104,7 @@ TEST_F(EnvironmentTest, InfoCashAndCardsComeFromTheirTemplates) {
 // through the settling.
 TEST_F(EnvironmentRestoreTest, ABoxSavedOnACounterStaysOnIt) {
     SeedSave([](engine::Database& db) {
+        db.RemoveEntry("Shelves", "Shelves");
         auto counter = std::make_shared<ShelfRecord>();
         counter->FurnitureTypeId = 208;  // the counter bar, 1 m high
         counter->FurniturePosition = {0, 0, 3};
