@@ -27,8 +27,10 @@ inline constexpr int InteractionSystem = -80;
 inline constexpr int SettingsManager = -80;
 inline constexpr int PlayerInputSystem = -80;
 inline constexpr int PlayerManager = -80;
-inline constexpr int Environment = -80;
 inline constexpr int FurnitureManager = -80;
+// The environment restores the saved boxes after the furniture is back, so boxes saved on counters and
+// shelves land on them again.
+inline constexpr int Environment = -79;
 inline constexpr int OrdersManager = -80;
 inline constexpr int ClientManager = -80;
 inline constexpr int TutorialManager = -80;

@@ -16,6 +16,8 @@ class FurnitureTest : public interaction_test::InteractionTest {
 protected:
     void SetUp() override {
         InteractionTest::SetUp();
+        // The pieces here are the tests' own: the starter cupboards of a new game stay in their save.
+        saver->Data().RemoveEntry("Shelves", "Shelves");
         manager = loop->scene().CreateGameObject("FurnitureManager")->AddComponent<FurnitureManager>();
         Solid("StoreFloor", {0, -0.05f, 0}, {20, 0.1f, 20}, 11);
         // Walls on the four sides of a 10 x 10 room around the origin.

@@ -4,6 +4,8 @@
 
 #include "GameFixture.h"
 #include "core/catalogue/ProductData.h"
+#include "world/checkout/Checkout.h"
+#include "world/customers/StoreClient.h"
 #include "world/orders/CartEntry.h"
 
 namespace {
@@ -165,12 +167,17 @@ TEST_F(EconomyTest, StateHintFollowsTheDayTheStoreAndTheTutorial) {
         {"open with stock, after a checkout", false, true, 0, true, false, nullptr},
         {"sold out", false, true, 0, false, false, "HINT_ALL_PRODUCTS_SOLD"},
     };
+    // Products left to sell: a customer waits in the checkout's queue.
+    auto* checkout = loop->scene().CreateGameObject("Checkout")->AddComponent<Checkout>();
+    store->checkouts.emplace_back(checkout);
+    auto* waiting = loop->scene().CreateGameObject("Customer")->AddComponent<StoreClient>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clock->CurrentDayState = c.night ? DayStateType::Night : DayStateType::Day;
         store->opened = c.open;
         saver->SetTutorialStep(c.tutorialStep);
-        environment->moreProductsToCheckout = c.productsLeft;
+        checkout->clientsQueue.clear();
+        if (c.productsLeft) checkout->clientsQueue.emplace_back(waiting);
         messages->ShowInteractionPossible("before", false);
         game->CheckShowMoreProductsInfo(c.openShopInfo);
         EXPECT_EQ(messages->shownText(), c.key ? game->GetLocalizedHint(c.key) : std::string("before"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "core/catalogue/ProductData.h"
 #include "engine/platform/DateTime.h"
 #include "engine/render/Camera.h"
 #include "engine/window/Screen.h"
@@ -138,6 +139,76 @@ TEST_F(GameTest, TimeAwayIsAppliedOnlyFromTwoSeconds) {
             EXPECT_NE(stored, stamp);
         }
     }
+}
+
+// Time away is counted once: a game left unfocused on the desktop keeps running and counting its orders down,
+// so regaining focus takes off only the span in which no frame ran.
+TEST_F(GameTest, RegainedFocusCountsOnlyTheTimeTheGameStoodStill) {
+    struct Case {
+        const char* name;
+        int runningFrames;       // frames of 0.25 s run while unfocused, the clock moving with them
+        double stoodStill;       // seconds then passed without a frame
+        float expectedTakenOff;  // by the focus regained
+    };
+    const Case cases[] = {
+        {"unfocused, still running", 120, 0.0, 0.0f},
+        {"suspended at once", 0, 40.0, 40.0f},
+        {"ran a while, then suspended", 80, 40.0, 40.0f},
+        {"ran a while, then stood still under 2 s", 80, 1.5, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        engine::DateTime now = engine::DateTime::UtcNow();
+        engine::DateTime::FreezeUtcNow(now);
+        auto advance = [&](double seconds) {
+            now = now + engine::TimeSpan::FromSeconds(seconds);
+            engine::DateTime::FreezeUtcNow(now);
+        };
+        Build(true);
+        Frames(4);
+        auto line = std::make_shared<CartEntry>(products->GetProductData(ProductClass::MILK), 1);
+        line->remainingOrderTime = 500.0f;
+        orders->orders = {line};
+        loop->SetFocus(false);
+        for (int i = 0; i < c.runningFrames; ++i) {
+            advance(0.25);
+            Frames(1, 0.25f);
+        }
+        advance(c.stoodStill);
+        const float before = line->remainingOrderTime;
+        loop->SetFocus(true);
+        EXPECT_FLOAT_EQ(before - line->remainingOrderTime, c.expectedTakenOff);
+        if (c.runningFrames > 0) {
+            EXPECT_LT(before, 500.0f) << "the orders counted down while unfocused";
+        }
+    }
+}
+
+// A game killed while running starts again counting only the time since its orders were last stored.
+TEST_F(GameTest, AfterAKillTimeAwayStartsWhereTheStoredOrdersStopped) {
+    engine::DateTime now = engine::DateTime::UtcNow();
+    engine::DateTime::FreezeUtcNow(now);
+    Build(true);
+    Frames(4);
+    loop->SetFocus(false);  // an early focus loss stores its exit time
+    loop->SetFocus(true);
+    auto line = std::make_shared<CartEntry>(products->GetProductData(ProductClass::MILK), 1);
+    line->remainingOrderTime = 500.0f;
+    now = now + engine::TimeSpan::FromSeconds(300);
+    engine::DateTime::FreezeUtcNow(now);
+    orders->orders = {line};
+    orders->SaveData(true);  // as a delivery or the timed save stores them, 300 s after the focus loss
+    loop.reset();            // killed: no focus loss, no exit save
+    now = now + engine::TimeSpan::FromSeconds(60);
+    engine::DateTime::FreezeUtcNow(now);
+    ClearStaticEvents();
+    loop = std::make_unique<engine::Loop>();
+    Build(true);
+    Frames(4);
+    ASSERT_EQ(orders->orders.size(), 1u);
+    EXPECT_FLOAT_EQ(orders->orders[0]->remainingOrderTime, 440.0f);
 }
 
 TEST_F(GameTest, LosingFocusStoresEverythingWithOneWrite) {

@@ -6,6 +6,7 @@
 #include "GameFixture.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "engine/scene/SceneFile.h"
+#include "world/boxes/CardboxGeneral.h"
 
 // The start scene brings the whole game up from a fresh data folder: the save is created, the game starts
 // once and the clock runs.
@@ -32,6 +33,44 @@ TEST(StartScene, AFreshDataFolderCreatesTheSaveStartsOnceAndRunsTheClock) {
         ASSERT_NE(Environment::Instance->Store(), nullptr);
         EXPECT_FALSE(Environment::Instance->Store()->opened);
         EXPECT_EQ(ProductManager::Instance->LicensedProducts.size(), GameCatalogue::Shared().licenses.size());
+    }
+    GameTest::ClearStaticEvents();
+    engine::DataFolder::Set({});
+    std::filesystem::remove_all(folder);
+}
+
+// In the start scene the new store stands with its starter cupboards, the day light is the environment's, and
+// a bought cart arrives as boxes inside the delivery area in front of the store.
+TEST(StartScene, ABoughtCartArrivesInTheDeliveryAreaInFrontOfTheStore) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("grocella-start-delivery-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::DataFolder::Set(folder);
+    GameTest::ClearStaticEvents();
+    {
+        engine::Loop loop;
+        ASSERT_TRUE(engine::SceneFile::Load(loop.scene(), "scenes/Store.json"));
+        loop.Run(240);  // out of the start-up window
+        Environment* environment = Environment::Instance.get();
+        ASSERT_TRUE(environment && environment->CardboxSpawner && environment->MainLight);
+        ASSERT_NE(environment->Store(), nullptr);
+        EXPECT_EQ(environment->Store()->cupboards.size(), 3u) << "the starter cupboards";
+        ProductManager* products = ProductManager::Instance.get();
+        products->AddToCart(products->GetProductData(ProductClass::MILK), 2);
+        products->BuyCurrentCart();
+        loop.Run(60 * 7);
+        const auto boxes = environment->GetAllCardboxes();
+        ASSERT_EQ(boxes.size(), 2u);
+        const glm::vec3 area = environment->CardboxSpawner->transform().position();
+        for (CardboxGeneral* box : boxes) {
+            const glm::vec3 at = box->transform().position();
+            EXPECT_NEAR(at.x, area.x, 1.6f);
+            EXPECT_NEAR(at.z, area.z, 1.0f);
+            EXPECT_TRUE(box->IsInSafePosition()) << "resting on the pavement";
+            EXPECT_LT(at.z, 0.0f) << "outside, in front of the store";
+        }
+        EXPECT_TRUE(OrdersManager::Instance->orders.empty());
     }
     GameTest::ClearStaticEvents();
     engine::DataFolder::Set({});

@@ -31,6 +31,8 @@ protected:
     void SetUp() override {
         SaveTest::SetUp();
         saver->LoadData(false);
+        // The records here are the tests' own: a store without the starter cupboards of a new game.
+        saver->Data().RemoveEntry("Shelves", "Shelves");
     }
     template <class T>
     T* Make(const char* name) {

@@ -173,6 +173,13 @@ TEST_F(OrdersDeliveryTest, DeliveredBoxesAreSpacedInTimeOrAlongX) {
     EXPECT_NEAR(offsets[100], 20.0f, 1e-3f);
     EXPECT_NEAR(offsets[120], 4.0f, 1e-3f);
     EXPECT_TRUE(engine::Physics::autoSimulation());
+    // Lines longer than the area wrap again and again, so a 300-box line stays within 20 of the first box.
+    for (const auto& [index, offset] : {std::pair{250, 10.0f}, {299, 19.8f}, {300, 20.0f}, {400, 20.0f}}) {
+        offsets.clear();
+        environment->SpawnSingleCardbox(Milk(), true, index, -1);
+        ASSERT_EQ(offsets.size(), 1u);
+        EXPECT_NEAR(offsets[0], offset, 1e-3f) << index;
+    }
 
     offsets.clear();
     PlaySeconds(3.5f);

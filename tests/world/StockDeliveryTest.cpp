@@ -99,6 +99,7 @@ TEST_F(StockDeliveryTest, ADeliveredBoxFillsAShelfAndBothCountsSurviveAReload) {
         loop.reset();
         ClearStaticEvents();
         DataSaver::ClearSave();
+        SeedStoreWithoutCupboards();
         loop = std::make_unique<engine::Loop>();
         BuildStock();
     }

@@ -22,7 +22,13 @@ class StockTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        SeedStoreWithoutCupboards();
         BuildStock();
+    }
+
+    // The cupboards of these tests are their own: a new game without its starter cupboards.
+    void SeedStoreWithoutCupboards() {
+        SeedSave([](engine::Database& db) { db.RemoveEntry("Shelves", "Shelves"); });
     }
 
     void BuildStock() {

@@ -5,6 +5,8 @@ import json
 import os
 import sys
 
+import payment_assets
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
 
@@ -458,6 +460,7 @@ def main():
     write_products(catalogue)
     write_cardboxes()
     write_price_tag()
+    payment_assets.write_all(Tree, shape)
     with open(os.path.join(ROOT, "data", "Furniture.json")) as f:
         write_cupboards(json.load(f)["furniture"])
     return 0

@@ -105,9 +105,13 @@ void GameManager::OnDestroy() {
     AdvertisingManager::OnRewardedFailure.Remove(this, &GameManager::OnRewardedFailed);
 }
 
+void GameManager::Update() {
+    lastFrameTime_ = engine::DateTime::Now();
+}
+
 void GameManager::OnApplicationFocus(bool focused) {
     if (focused)
-        UpdateTimePassed();
+        ApplyTimeAway(lastFrameTime_);
     else
         SaveOnExit();
 }
@@ -284,9 +288,17 @@ void GameManager::SaveOnExit() {
 }
 
 void GameManager::UpdateTimePassed() {
+    ApplyTimeAway(std::nullopt);
+}
+
+void GameManager::ApplyTimeAway(std::optional<engine::DateTime> lastRun) {
     auto* saver = Saver();
     if (!saver || !saver->IsDataLoaded()) return;
-    const double away = (engine::DateTime::Now() - saver->GetLastCloseTime()).TotalSeconds();
+    // The gap starts at the later of the stored exit time and the last frame run: frames run while the game
+    // was unfocused have counted the orders down already.
+    engine::DateTime gapStart = saver->GetLastCloseTime();
+    if (lastRun && *lastRun > gapStart) gapStart = *lastRun;
+    const double away = (engine::DateTime::Now() - gapStart).TotalSeconds();
     if (away < 2.0) return;
     if (auto* orders = OrdersManager::Instance.get()) orders->UpdateOrders(static_cast<float>(away));
     saver->SaveExitTime();

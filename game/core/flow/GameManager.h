@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/platform/DateTime.h"
 
 class ActionData;
 class MainUIManager;
@@ -50,6 +52,8 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Notes when the game last ran a frame, so time away covers only the span it really stood still.
+    void Update() override;
     void OnApplicationFocus(bool focused) override;
 
     // Bring-up.
@@ -74,6 +78,7 @@ public:
 
     // Focus.
     void SaveOnExit();
+    // Applies the time since the game was left (start-up and focus regained).
     void UpdateTimePassed();
 
     // Hints and forwarding.
@@ -109,6 +114,9 @@ public:
     void OnRewardedFailed(RewardedType type);
 
 private:
+    // Applies the time away counted from the stored exit time, or from lastRun when the game ran frames
+    // after it.
+    void ApplyTimeAway(std::optional<engine::DateTime> lastRun);
     // Locks or unlocks aiming and tapping.
     void LockInput(bool locked);
     // The threshold that ends stored level `level` (table entry or extrapolated).
@@ -122,4 +130,7 @@ private:
     engine::Routine ScheduledShowNewLevel(float delay);
 
     bool subscribedToConsent_ = false;
+    // Local time of the last frame run; a game left unfocused keeps running frames on the desktop, and its
+    // orders keep counting down meanwhile.
+    std::optional<engine::DateTime> lastFrameTime_;
 };

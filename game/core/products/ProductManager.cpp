@@ -5,6 +5,7 @@
 #include "ExecutionOrder.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "core/save/DataSaver.h"
+#include "core/save/SaveWriteBatch.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Instantiate.h"
@@ -103,6 +104,8 @@ bool ProductManager::CanBuyCurrentCart() const {
 void ProductManager::BuyCurrentCart() {
     // An empty cart (or one of 0-box lines only) buys nothing.
     if (!cart || cart->GetProductsCount() <= 0) return;
+    // The payment and the orders it buys reach the save file in one write: a kill never keeps one of them.
+    SaveWriteBatch batch(DataSaver::Instance.get());
     if (!payCart || !payCart(cart->GetPrice())) {
         if (auto* saver = DataSaver::Instance.get()) saver->DecreaseDollars(cart->GetPrice());
     }

@@ -218,8 +218,22 @@ void DataSaver::DataReady() {
 
 // ---- Writing ----
 
+void DataSaver::ReleaseWrites() {
+    if (heldWrites_ == 0) {
+        Log::Error(Tag("ReleaseWrites without HoldWrites"));
+        return;
+    }
+    if (--heldWrites_ > 0 || !heldWriteAsked_) return;
+    heldWriteAsked_ = false;
+    SaveData();
+}
+
 bool DataSaver::SaveData() {
     if (!dataLoaded) return false;
+    if (heldWrites_ > 0) {
+        heldWriteAsked_ = true;
+        return true;
+    }
     const int next = NextWriteSlot();
     // One more than the newest slot known, so the next start takes this write over every older one.
     int newest = generation;

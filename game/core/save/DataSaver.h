@@ -58,6 +58,10 @@ public:
     // failed: then the save stays pending and the slot index is not advanced). A valid slot newer than the
     // data held is never written over: the write goes to the next slot instead.
     bool SaveData();
+    // Writes asked at once between HoldWrites and the matching ReleaseWrites go out as one write at the
+    // last release (see SaveWriteBatch); true from SaveData meanwhile means "joined the held write".
+    void HoldWrites() { ++heldWrites_; }
+    void ReleaseWrites();
     // The write generation of the data held: that of the loaded slot, then of each write.
     int Generation() const { return generation; }
     // The slot written last, 0 to 3 (an out-of-range preference reads as 0).
@@ -214,6 +218,9 @@ private:
     // The slot the rotation continues after: the one written last in this run, else the index, unless the
     // index names a valid slot older than the one loaded (its write was cut short), then the loaded slot.
     int lastWritten = 0;
+    // Nesting of HoldWrites, and whether a write was asked while held.
+    int heldWrites_ = 0;
+    bool heldWriteAsked_ = false;
 };
 
 // ---- Templates over the world's pieces ----

@@ -135,6 +135,9 @@ void OrdersManager::StoreOrders(bool force) {
     if (!saver) return;
     std::vector<std::shared_ptr<CartEntry>> stored = delivering;
     stored.insert(stored.end(), orders.begin(), orders.end());
+    // The stored remaining times are those of this moment: the exit time stored with them is where the time
+    // away starts after a kill, so that no second of it is counted twice.
+    saver->SaveExitTime();
     saver->SaveOrders(stored, force);
 }
 

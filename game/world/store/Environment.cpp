@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ExecutionOrder.h"
+#include "core/behaviours/Info3dObject.h"
 #include "core/catalogue/GeneralProduct.h"
 #include "core/catalogue/ProductData.h"
 #include "core/clock/GameTimeManager.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -20,9 +22,11 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
 #include "world/boxes/CardboxGeneral.h"
+#include "world/checkout/Checkout.h"
 #include "world/furniture/FurnitureManager.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/orders/OrdersManager.h"
+#include "world/shelves/ShelvesList.h"
 #include "world/stations/PriceLabel.h"
 #include "world/store/Grocella.h"
 #include "world/store/ObjectSpawner.h"
@@ -33,6 +37,9 @@ static const auto reg = engine::RegisterComponent<Environment>("Environment")
                             .Field("CardboxSpawner", &Environment::CardboxSpawner)
                             .Field("MainLight", &Environment::MainLight)
                             .Field("PricePrefab", &Environment::PricePrefab)
+                            .Field("CashPrefab", &Environment::CashPrefab)
+                            .Field("InfoPrefab", &Environment::InfoPrefab)
+                            .Field("CardPrefabs", &Environment::CardPrefabs)
                             .Field("dayLightTemp", &Environment::dayLightTemp)
                             .Field("nightLightTemp", &Environment::nightLightTemp)
                             .Field("dayLightIntense", &Environment::dayLightIntense);
@@ -62,6 +69,17 @@ void Environment::OnDestroy() {
 Grocella* Environment::Store() {
     if (!grocella && scene()) grocella = scene()->FindObjectOfType<Grocella>();
     return grocella.get();
+}
+
+bool Environment::AreMoreProductsToCheckout() const {
+    const Grocella* store =
+        grocella ? grocella.get() : (scene() ? scene()->FindObjectOfType<Grocella>() : nullptr);
+    if (!store) return false;
+    if (!store->GetFullCupboardParts(true, {}).empty() || !store->GetFullCupboardParts(false, {}).empty())
+        return true;
+    const std::vector<Checkout*> checkouts = store->GetCheckouts();
+    return std::any_of(checkouts.begin(), checkouts.end(),
+                       [](const Checkout* checkout) { return checkout->GetQueueLength() > 0; });
 }
 
 void Environment::SaveData(bool force) {
@@ -114,7 +132,7 @@ engine::Routine Environment::DelayedSpawn(GeneralProduct* product, int inOrder, 
 void Environment::Offset(CardboxGeneral* box, float spacing, int inOrder) {
     if (inOrder <= 0) return;
     float offset = spacing * static_cast<float>(inOrder);
-    if (offset > kOffsetWrap) offset -= kOffsetWrap;
+    while (offset > kOffsetWrap) offset -= kOffsetWrap;
     box->transform().Translate({offset, 0, 0}, engine::Transform::Space::World);
 }
 
@@ -223,6 +241,45 @@ PriceLabel* Environment::CreatePrice(engine::Transform* parent) {
     PriceLabel* label = made ? made->GetComponent<PriceLabel>() : nullptr;
     if (!label) engine::Log::Error("Environment: the price tag template makes no PriceLabel");
     return label;
+}
+
+// ---- Small objects for customers ----
+
+Info3dObject* Environment::CreateInfo(const glm::vec3& position) {
+    const engine::Template* prefab = InfoPrefab.get();
+    engine::GameObject* made = prefab ? engine::Instantiate(*prefab) : nullptr;
+    Info3dObject* info = made ? made->GetComponent<Info3dObject>() : nullptr;
+    if (!info) {
+        engine::Log::Error("Environment: the information template makes no Info3dObject");
+        if (made) engine::Destroy(made);
+        return nullptr;
+    }
+    made->transform().setPosition(position);
+    made->transform().setRotation(glm::quat(1, 0, 0, 0));
+    return info;
+}
+
+engine::GameObject* Environment::CreateCash() {
+    const engine::Template* prefab = CashPrefab.get();
+    if (!prefab) {
+        engine::Log::Error("Environment: no cash template");
+        return nullptr;
+    }
+    return engine::Instantiate(*prefab);
+}
+
+engine::GameObject* Environment::CreateCard() {
+    if (CardPrefabs.empty()) {
+        engine::Log::Error("Environment: no card templates");
+        return nullptr;
+    }
+    const int pick = engine::Random::Range(0, static_cast<int>(CardPrefabs.size()));
+    const engine::Template* prefab = CardPrefabs[static_cast<size_t>(pick)].get();
+    if (!prefab) {
+        engine::Log::Error("Environment: card template " + std::to_string(pick) + " is missing");
+        return nullptr;
+    }
+    return engine::Instantiate(*prefab);
 }
 
 void Environment::AddPriceLabel(ProductData* product, PriceLabel* label) {

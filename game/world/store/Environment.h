@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/TemplateRef.h"
 
 namespace engine {
+class GameObject;
 class Light;
 class Transform;
 }  // namespace engine
@@ -17,6 +19,7 @@ class CardboxGeneral;
 class GeneralProduct;
 class GrabbedObject;
 class Grocella;
+class Info3dObject;
 class ObjectSpawner;
 class PriceLabel;
 class ProductData;
@@ -30,7 +33,8 @@ public:
     static constexpr float kInstantSpacing = 0.2f;
     // Boxes delivered during play move this far along x per index.
     static constexpr float kDelayedSpacing = 0.1f;
-    // An offset above this wraps back by the same amount, so long lines stay inside the delivery area.
+    // An offset above this wraps back by the same amount (as often as needed), so even very long lines stay
+    // inside the delivery area.
     static constexpr float kOffsetWrap = 20.0f;
     static constexpr int kInstantSettleSteps = 30;
     static constexpr int kPlaySettleSteps = 10;
@@ -48,11 +52,16 @@ public:
     engine::Ref<ObjectSpawner> CardboxSpawner;
     // The store's main light, driven by the day.
     engine::Ref<engine::Light> MainLight;
-    // What AreMoreProductsToCheckout answers.
-    bool moreProductsToCheckout = false;
     // Whether the price tags' colliders are on (they are off while something is held).
     bool priceCollidersOn = true;
     engine::TemplateRef PricePrefab{"prefabs/Stations/PriceTag.json"};
+    // The cash bundle and the information bubble customers show.
+    engine::TemplateRef CashPrefab{"prefabs/Payment/Cash.json"};
+    engine::TemplateRef InfoPrefab{"prefabs/Payment/InfoLabel.json"};
+    // The payment cards; one is picked at random per card payment.
+    std::vector<engine::TemplateRef> CardPrefabs{engine::TemplateRef{"prefabs/Payment/CardBlue.json"},
+                                                 engine::TemplateRef{"prefabs/Payment/CardGold.json"},
+                                                 engine::TemplateRef{"prefabs/Payment/CardGreen.json"}};
     // The price tags of each product.
     std::map<ProductData*, std::vector<engine::Ref<PriceLabel>>> priceLabels;
     float dayLightTemp = 5000;           // kelvin by day
@@ -68,7 +77,8 @@ public:
 
     // The store object, found in the scene when not set.
     Grocella* Store();
-    bool AreMoreProductsToCheckout() const { return moreProductsToCheckout; }
+    // Any cupboard part of the store holds products (self-service or not), or any checkout has a queue.
+    bool AreMoreProductsToCheckout() const;
     // Saves the cupboards without a write, then the boxes.
     void SaveData(bool force) override;
 
@@ -96,6 +106,12 @@ public:
     void TurnPriceColliders(bool flag);
     // A new price tag from PricePrefab under parent; none (logged) when the template is missing.
     PriceLabel* CreatePrice(engine::Transform* parent);
+    // A new information bubble at position, unrotated; none (logged) when the template makes none.
+    Info3dObject* CreateInfo(const glm::vec3& position);
+    // A new cash bundle; none (logged) without a template.
+    engine::GameObject* CreateCash();
+    // A new card of one of CardPrefabs, each equally likely; none (logged) when there is none.
+    engine::GameObject* CreateCard();
     void AddPriceLabel(ProductData* product, PriceLabel* label);
     // Removes the label from the product's list; nothing when the list does not hold it.
     void RemovePriceLabel(ProductData* product, PriceLabel* label);
