@@ -270,7 +270,8 @@ TEST_F(FurnitureTest, LoadRestoresScenePiecesAndLinks) {
     EXPECT_TRUE(engine::Guid::IsValidText(lamp->UUID));
     EXPECT_EQ(lamp->parentUUID, unit->UUID);
     EXPECT_EQ(lamp->transform().parent(), &unit->transform());
-    EXPECT_NEAR(lamp->transform().localPosition().x, 3.0f, 1e-4f);
+    // A slot link wrote a world position: the lamp stands there, on the unit.
+    EXPECT_NEAR(glm::distance(lamp->transform().position(), glm::vec3(0, 0.6f, 0)), 0.0f, 1e-4f);
 }
 
 // The unpacking heading: the player's yaw to the nearest axis direction, halves to even.
