@@ -270,6 +270,9 @@ Furniture* FurnitureManager::RestorePiece(FurnitureRecord& record) {
     piece->state = record.State;
     piece->parentFurnitureIndex = record.ParentFurnitureIndex;
     if (record.RefillLevel) piece->refillLevel = record.RefillLevel;
+    // A catalogue piece leaves the manager so the store keeps it under its furniture parents, where parent
+    // look-ups find it.
+    if (product) piece->transform().SetParent(nullptr, true);
     if (Grocella* store = Store()) store->AddNewFurnitureIfNeeded(piece);
     piece->productData = product;
     piece->saveSlotId = record.FurnitureIndex;
