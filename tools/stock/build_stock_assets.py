@@ -6,6 +6,7 @@ import os
 import sys
 
 import payment_assets
+import furniture_assets
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
@@ -326,7 +327,9 @@ CARDBOXES = {
                        True),
     "Cardbox_Large": ((0.56, 0.2, 0.56), ["CIRCLE_3x1", "LOOSE_CIRCLE_3x1"], True),
     "Cardbox_Furniture": ((0.9, 0.7, 0.6), [], True),
+    "Cardbox_Equipment": ((0.6, 0.5, 0.5), [], True),
 }
+FURNITURE_BOXES = ("Cardbox_Furniture", "Cardbox_Equipment")
 
 
 def write_cardbox_clips():
@@ -346,7 +349,7 @@ def write_cardboxes():
     write_cardbox_clips()
     for name, ((w, h, d), layouts, openable) in CARDBOXES.items():
         tree = Tree()
-        kind = "CardboxFurniture" if name == "Cardbox_Furniture" else "Cardbox"
+        kind = "CardboxFurniture" if name in FURNITURE_BOXES else "Cardbox"
         root = tree.add(name, layer=INTERACTABLE_LAYER, components=[
             {"type": "Rigidbody", "fields": {"mass": 2.0}},
             {"type": "BoxCollider", "fields": {"size": [w, h, d], "center": [0, h / 2, 0]}},
@@ -448,6 +451,7 @@ def write_cupboards(furniture):
                         "id": tree.new_id(), "type": "Shelf", "fields": {
                             "placingTypes": [PLACING_VALUES.index(t) for t in types],
                             "productsPosition": {"ref": products}, "productPricePosition": {"ref": price}}})
+        furniture_assets.finish_cupboard(sys.modules[__name__], tree, root, total, height, depth)
         tree.write("prefabs/Furniture/%s.json" % name)
         assert name in ids, name
 
@@ -462,7 +466,11 @@ def main():
     write_price_tag()
     payment_assets.write_all(Tree, shape)
     with open(os.path.join(ROOT, "data", "Furniture.json")) as f:
-        write_cupboards(json.load(f)["furniture"])
+        furniture = json.load(f)["furniture"]
+    with open(os.path.join(ROOT, "data", "Equipment.json")) as f:
+        equipment = json.load(f)["equipment"]
+    write_cupboards(furniture)
+    furniture_assets.write_all(sys.modules[__name__], furniture, equipment)
     return 0
 
 

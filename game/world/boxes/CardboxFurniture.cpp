@@ -28,7 +28,15 @@ void CardboxFurniture::Open() {
     if (hasFurniture) DelayedAction(kSpawnDelay, [this] { SpawnFurniture(); });
 }
 
+int CardboxFurniture::GetProductsNumber() const {
+    if (hasFurniture) return 1;
+    const FurnitureManager* furniture = FurnitureManager::Instance.get();
+    return furniture && furniture->currentCardbox.get() == gameObject() ? 1 : 0;
+}
+
 void CardboxFurniture::SpawnFurniture() {
+    if (!hasFurniture) return;
+    hasFurniture = false;
     if (const PlayerManager* players = PlayerManager::Instance.get(); players && players->PlayerObject()) {
         players->PlayerObject()->PrepareForGrabbed(false);
         players->PlayerObject()->HandleThrow();

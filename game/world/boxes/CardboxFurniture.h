@@ -12,14 +12,15 @@ public:
     static constexpr float kShrinkDelay = 0.2f;
     static constexpr float kShrinkTime = 0.3f;
 
-    // The piece is still inside.
+    // The piece is still inside; cleared when it comes out, so the box cannot bring out a second one.
     bool hasFurniture = true;
 
     std::string GetInfo() override;
     // A number of 0 is a box restored empty; no layouts are made.
     void Init(GeneralProduct* product, int number) override;
     ProductType GetProductType() const override { return ProductType::Furniture; }
-    int GetProductsNumber() const override { return hasFurniture ? 1 : 0; }
+    // One while the piece is inside or still being placed (a game left then finds it in the box again).
+    int GetProductsNumber() const override;
     void Open() override;
     bool HasProducts() const override { return hasFurniture; }
     // After t seconds the player lets go of the box when it is the held object.

@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "ui/MainUIManager.h"
+#include "world/capabilities/ActionAssets.h"
 #include "world/furniture/FurnitureManager.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/store/Environment.h"
@@ -25,7 +26,9 @@ static const auto reg = engine::RegisterComponent<Furniture>("Furniture")
                             .Field("requireLongClick", &Furniture::requireLongClick)
                             .Field("AllowedPlacing", &Furniture::AllowedPlacing)
                             .Field("staticProductId", &Furniture::staticProductId)
-                            .Field("PlacingHintRenderers", &Furniture::PlacingHintRenderers);
+                            .Field("PlacingHintRenderers", &Furniture::PlacingHintRenderers)
+                            .Field("availableActionTypes", &Furniture::availableActionTypes)
+                            .Field("rotateActionTypes", &Furniture::rotateActionTypes);
 
 const glm::vec3 Furniture::checkVectors[5] = {
     {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, {0.0f, -1.0f, 0.0f}};
@@ -34,6 +37,22 @@ namespace {
 Grocella* Store() {
     Environment* environment = Environment::Instance.get();
     return environment ? environment->Store() : nullptr;
+}
+
+// The action assets of the kinds, in order; a kind without an asset is logged and left out.
+void ResolveActions(const std::vector<ActionType>& kinds, std::vector<const ActionData*>& into,
+                    const std::string& owner) {
+    if (!into.empty() || kinds.empty()) return;
+    const std::vector<const ActionData*> all = ActionAssets::Shared().All();
+    for (ActionType kind : kinds) {
+        const ActionData* found = nullptr;
+        for (const ActionData* action : all)
+            if (action && action->ActionType() == kind) found = action;
+        if (found)
+            into.push_back(found);
+        else
+            engine::Log::Error("Furniture " + owner + ": no action asset for " + std::string(EnumName(kind)));
+    }
 }
 
 bool IsPlacingHint(const Furniture& piece, const engine::Renderer* renderer) {
@@ -66,6 +85,12 @@ std::string Furniture::GetComment() const {
     const std::string head = UUID.substr(0, 4);
     const std::string tail = UUID.size() >= 2 ? UUID.substr(UUID.size() - 2) : UUID;
     return stem + "@" + head + tail;
+}
+
+void Furniture::Awake() {
+    GrabbedObject::Awake();
+    ResolveActions(availableActionTypes, _availableActions, objectName());
+    ResolveActions(rotateActionTypes, RotateActions, objectName());
 }
 
 void Furniture::FixedUpdate() {

@@ -12,6 +12,7 @@
 #include "world/capabilities/IActable.h"
 #include "world/capabilities/IDisposable.h"
 
+class FurnitureRecord;
 class GeneralProduct;
 class MaterialSaver;
 namespace engine {
@@ -49,6 +50,9 @@ public:
     std::vector<const ActionData*> _availableActions;
     // Actions offered while it is moved (the turns).
     std::vector<const ActionData*> RotateActions;
+    // The kinds of the two lists as the template names them; their assets are looked up on creation.
+    std::vector<ActionType> availableActionTypes;
+    std::vector<ActionType> rotateActionTypes;
     // Parts shown only while placing.
     std::vector<engine::Ref<engine::Renderer>> PlacingHintRenderers;
     // One tint wrapper per other renderer, made on the first placing.
@@ -83,6 +87,7 @@ public:
     // The UUID of the piece it stands on.
     std::string parentUUID;
 
+    void Awake() override;
     void FixedUpdate() override;
 
     void OnInteractionAction() override;
@@ -108,6 +113,8 @@ public:
     void TryToPlaceOnSomething();
     // Whether the piece's current position is valid for its allowed placing.
     static bool CheckInsideShop(Furniture* piece);
+    // Gives a restored piece what its record holds beyond the pose (a cupboard refills its shelves).
+    virtual void RestoreContents(const FurnitureRecord& record) { (void)record; }
     // Readable label of the piece in its save record: the object name, or its stem with part of the UUID.
     std::string GetComment() const;
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/geometric.hpp>
+
 #include "ExecutionOrder.h"
 #include "core/catalogue/FurnitureData.h"
 #include "core/catalogue/GameCatalogue.h"
@@ -145,7 +147,7 @@ void FurnitureManager::SetFurnitureMoving(Furniture* piece, bool newItem) {
     SpawnedFurniture = piece;
     auto* follow = piece->gameObject()->GetComponent<FixedReferencedPosition>();
     if (!follow) follow = piece->gameObject()->AddComponent<FixedReferencedPosition>();
-    follow->Init(PlayerTransform(), piece);
+    follow->Initialize(PlayerTransform(), piece);
     piece->ShowForPlacing();
 }
 
@@ -176,6 +178,59 @@ void FurnitureManager::EndDragging(Furniture* piece) {
     if (OnNewFurniturePlaced.HasListeners()) OnNewFurniturePlaced.Raise(piece, newOne);
 }
 
+namespace {
+// The record stored its position relative to the parent (see FurnitureRecord::Update).
+bool StoredLocally(const FurnitureRecord& record) {
+    return !record.ParentUUID.empty() || record.ParentFurnitureIndex < -1;
+}
+}  // namespace
+
+Furniture* FurnitureManager::FindParent(const Furniture* piece) const {
+    Grocella* store = Store();
+    if (!store || !piece) return nullptr;
+    const std::string& uuid = piece->parentUUID;
+    const int index = piece->parentFurnitureIndex;
+    if (!uuid.empty()) {
+        if (Furniture* parent =
+                store->FindFurnitureById([&](const Furniture& other) { return other.UUID == uuid; }))
+            return parent;
+    }
+    if (index >= 0) {
+        // Cupboards and other pieces number their slots in tables of their own, so one slot can name a piece
+        // of each kind; the one under the child's stored world position is the piece it stood on.
+        const glm::vec3 at = piece->transform().position();
+        const Furniture* best = nullptr;
+        float bestDistance = 0.0f;
+        store->FindFurnitureById([&](const Furniture& other) {
+            if (&other == piece || other.saveSlotId != index) return false;
+            glm::vec3 offset = other.transform().position() - at;
+            offset.y = 0.0f;
+            const float distance = glm::dot(offset, offset);
+            if (!best || distance < bestDistance) {
+                best = &other;
+                bestDistance = distance;
+            }
+            return false;
+        });
+        return best ? store->FindFurnitureById([best](const Furniture& other) { return &other == best; })
+                    : nullptr;
+    }
+    if (index == -1) return nullptr;
+    return store->FindFurnitureByStaticId(index);
+}
+
+void FurnitureManager::HideDisposedScenePiece(const FurnitureRecord& record) {
+    Grocella* store = Store();
+    Furniture* piece = store ? store->FindFurnitureByStaticId(record.FurnitureTypeId) : nullptr;
+    if (!piece) return;
+    // The slot and state keep a later save of the piece in its own record.
+    piece->saveSlotId = record.FurnitureIndex;
+    piece->state = record.State;
+    piece->UUID = record.UUID;
+    store->RemoveIfNeeded(piece);
+    piece->gameObject()->SetActive(false);
+}
+
 Furniture* FurnitureManager::RestorePiece(FurnitureRecord& record) {
     if (record.UUID.empty()) {
         record.UUID = engine::Guid::NewText();
@@ -184,13 +239,22 @@ Furniture* FurnitureManager::RestorePiece(FurnitureRecord& record) {
     }
     Furniture* piece = nullptr;
     GeneralProduct* product = nullptr;
+    const glm::quat rotation(glm::radians(record.FurnitureRotation));
     if (record.FurnitureTypeId < 0) {
         Grocella* store = Store();
         piece = store ? store->FindFurnitureByStaticId(record.FurnitureTypeId) : nullptr;
+        // A scene piece that was moved stands where it was put; a linked one is placed on its parent below.
+        if (piece && !StoredLocally(record)) {
+            piece->transform().setPosition(record.FurniturePosition);
+            piece->transform().setRotation(rotation);
+        } else if (piece) {
+            piece->transform().setRotation(rotation);
+        }
     } else if ((product = GetFurnitureDataById(record.FurnitureTypeId))) {
-        const glm::quat rotation(glm::radians(record.FurnitureRotation));
         piece = SpawnProduct(product, record.FurniturePosition, rotation);
-        if (piece && boundsOfMugwell.extents != glm::vec3(0.0f) &&
+        // Only world positions are checked against the store volume; a linked piece's is relative to its
+        // parent.
+        if (piece && !StoredLocally(record) && boundsOfMugwell.extents != glm::vec3(0.0f) &&
             !boundsOfMugwell.Contains(record.FurniturePosition))
             piece->transform().setPosition(glm::vec3(0.0f));
     }
@@ -200,11 +264,15 @@ Furniture* FurnitureManager::RestorePiece(FurnitureRecord& record) {
                            std::to_string(record.ParentFurnitureIndex));
         return nullptr;
     }
+    piece->RestoreContents(record);
     piece->UUID = record.UUID;
     piece->parentUUID = record.ParentUUID;
     piece->state = record.State;
     piece->parentFurnitureIndex = record.ParentFurnitureIndex;
     if (record.RefillLevel) piece->refillLevel = record.RefillLevel;
+    // A catalogue piece leaves the manager so the store keeps it under its furniture parents, where parent
+    // look-ups find it.
+    if (product) piece->transform().SetParent(nullptr, true);
     if (Grocella* store = Store()) store->AddNewFurnitureIfNeeded(piece);
     piece->productData = product;
     piece->saveSlotId = record.FurnitureIndex;
@@ -217,18 +285,30 @@ void FurnitureManager::LoadingFurniture() {
     if (!saver) return;
     std::vector<std::shared_ptr<FurnitureRecord>> records = saver->FurnitureToLoad();
     for (auto& shelf : saver->ShelvesToLoad()) records.push_back(shelf);
-    std::vector<Furniture*> onSurfaces;
+    struct Linked {
+        Furniture* piece;
+        bool local;
+        glm::vec3 stored;
+    };
+    std::vector<Linked> onSurfaces;
     for (auto& record : records) {
-        if (!record || (record->State & FurnitureState::DISPOSED)) continue;
+        if (!record) continue;
+        if (record->State & FurnitureState::DISPOSED) {
+            if (record->FurnitureTypeId < 0) HideDisposedScenePiece(*record);
+            continue;
+        }
         Furniture* piece = RestorePiece(*record);
-        if (piece && piece->ShouldBePlacedOnSurface()) onSurfaces.push_back(piece);
+        if (piece && piece->ShouldBePlacedOnSurface())
+            onSurfaces.push_back({piece, StoredLocally(*record), record->FurniturePosition});
     }
     Grocella* store = Store();
-    for (Furniture* piece : onSurfaces) {
+    for (const Linked& linked : onSurfaces) {
+        Furniture* piece = linked.piece;
         if (piece->parentFurnitureIndex == -1 && piece->parentUUID.empty()) continue;
-        Furniture* parent = store ? store->FindParentFurnitureOf(piece) : nullptr;
+        Furniture* parent = FindParent(piece);
         if (!parent || parent == piece) {
-            engine::Log::Warning("Furniture " + piece->UUID + " lost its parent; kept where it stands");
+            engine::Log::Warning("Furniture " + piece->UUID + " which is " + piece->objectName() +
+                                 " lost the piece it stood on; placed by its stored pose");
             continue;
         }
         if (piece->parentUUID.empty()) {
@@ -236,9 +316,8 @@ void FurnitureManager::LoadingFurniture() {
             engine::Log::Warning("Assigned missing parent UUID " + parent->UUID + " to " + piece->UUID +
                                  " which is " + piece->objectName());
         }
-        const glm::vec3 stored = piece->transform().position();
         piece->transform().SetParent(&parent->transform(), true);
-        piece->transform().setLocalPosition(stored);
+        if (linked.local) piece->transform().setLocalPosition(linked.stored);
     }
     if (store) store->UpdateNavmesh();
 }

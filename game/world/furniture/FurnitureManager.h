@@ -63,6 +63,10 @@ public:
     void SetFurnitureMoving(Furniture* piece, bool newItem);
     // The piece was put down: dropped onto what is below, the move closed, its box removed.
     void EndDragging(Furniture* piece);
+    // A piece is being unpacked or moved: other grabs wait until it is put down.
+    bool PlacementPending() const {
+        return static_cast<bool>(SpawnedFurniture) || static_cast<bool>(currentCardbox);
+    }
     // Ends the move of a piece that goes away without being put down (disposed of).
     void ForgetMoving(Furniture* piece);
     // The player's heading rounded to the nearest axis direction (halves to even), degrees.
@@ -74,4 +78,8 @@ private:
     bool loaded_ = false;
     // Builds the piece of one record (none when it is skipped).
     Furniture* RestorePiece(FurnitureRecord& record);
+    // The piece a restored piece stood on: by parent UUID first, then by slot, then by static id.
+    Furniture* FindParent(const Furniture* piece) const;
+    // A scene piece disposed of in an earlier game is hidden and leaves the store's lists.
+    void HideDisposedScenePiece(const FurnitureRecord& record);
 };

@@ -42,6 +42,7 @@
 #include "world/customers/StoreClient.h"
 #include "world/dirt/TrashBin.h"
 #include "world/furniture/Furniture.h"
+#include "world/furniture/FurnitureManager.h"
 #include "world/player/PlayerManager.h"
 #include "world/player/PlayerObject.h"
 #include "world/products/ShopProduct.h"
@@ -273,6 +274,8 @@ void InteractionSystem::FocusSearch() {
     if (object && object->tag() == "PlacingHint") {
         placingHint = hit.transform();
     } else {
+        // The aim left the hint: the held piece no longer snaps to it.
+        placingHint.Reset();
         foundInteracted = true;
         candidate = InteractableOf(hit);
     }
@@ -316,6 +319,7 @@ void InteractionSystem::ShowFocusInfo(Interactable* focus) {
 
 void InteractionSystem::TapTest() {
     if (Utils::IsInputOverUI() || engine::Time::time() < mutePeriod) return;
+    if (PlacementPending()) return;
     engine::Camera* camera = PlayerCamera.get();
     if (!camera) return;
     const glm::vec2 pointer = engine::Input::mousePosition();
@@ -359,6 +363,13 @@ void InteractionSystem::TapTest() {
     if (tapped) tapped->ShowOutline(false);
 }
 
+bool InteractionSystem::PlacementPending() {
+    // A piece out of its box is on its way to the hand; nothing else is taken meanwhile.
+    const FurnitureManager* furniture = FurnitureManager::Instance.get();
+    if (!furniture || !furniture->PlacementPending()) return false;
+    return !CurrentGrabbedObject || furniture->SpawnedFurniture.get() != CurrentGrabbedObject.get();
+}
+
 void InteractionSystem::GrabObject(GrabbedObject* obj, bool defaultGrabHandling) {
     if (!obj) return;
     if (defaultGrabHandling) {
@@ -398,7 +409,7 @@ void InteractionSystem::ResetGrabbed() {
 
 void InteractionSystem::HandleLongClicked(Interactable* inter) {
     auto* piece = dynamic_cast<Furniture*>(inter);
-    if (!piece || CurrentGrabbedObject) return;
+    if (!piece || CurrentGrabbedObject || PlacementPending()) return;
     piece->OnInteraction();
     ClearFocus();
 }

@@ -139,6 +139,8 @@ public:
     void LeaveGrabbed(GrabbedObject* obj);
     void ResetGrabbed();
     void HandleLongClicked(Interactable* inter);
+    // A furniture piece is out of its box or being placed and is not the held object: taps take nothing.
+    bool PlacementPending();
     void SetCurrentCheckout(Checkout* check);
     void SetCurrentOperable(CoffeeBaseBehaviour* op);
     bool CanScanProduct(Checkout* check) const;

@@ -3,6 +3,7 @@
 #include "core/catalogue/ProductData.h"
 #include "core/products/ProductManager.h"
 #include "core/save/DataSaver.h"
+#include "core/save/ShelfRecord.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "world/checkout/Checkout.h"
@@ -62,6 +63,13 @@ void Cupboard::AddProducts(int productId, int count, int shelfIndex) {
     if (!manager) return;
     // Any catalogue product, licensed or machine-made, restores.
     if (ProductData* product = manager->GetProductData(productId)) SpawnOnShelf(product, shelfIndex, count);
+}
+
+void Cupboard::RestoreContents(const FurnitureRecord& record) {
+    const auto* shelves = dynamic_cast<const ShelfRecord*>(&record);
+    if (!shelves) return;
+    for (const ShelfRecord::ShelfProduct& entry : shelves->Products)
+        AddProducts(entry.productDataId, entry.productCount, entry.shelfIndex);
 }
 
 std::vector<ProductData*> Cupboard::GetAvailableProducts(

@@ -41,6 +41,8 @@ public:
     virtual void SpawnOnShelf(GeneralProduct* product, int shelfIndex, int quantity);
     // Restores a saved shelf: the product by id, count items onto the shelf at shelfIndex.
     void AddProducts(int productId, int count, int shelfIndex);
+    // A restored cupboard gets its saved shelf contents back, entry by entry.
+    void RestoreContents(const FurnitureRecord& record) override;
     // Products customers can buy here, part by part (empty filter: any; duplicates kept).
     virtual std::vector<ProductData*> GetAvailableProducts(
         const std::vector<ProductData*>& productFilter) const;

@@ -56,14 +56,26 @@ void Environment::Awake() {
 void Environment::Start() {
     InteractionSystem::OnObjectGrabbed.Add(this, &Environment::OnGrabbed);
     InteractionSystem::OnGrabbedThrowed.Add(this, &Environment::OnReleased);
+    FurnitureManager::OnNewFurniturePlaced.Add(this, &Environment::OnFurniturePlaced);
     LoadCardboxes();
 }
 
 void Environment::OnDestroy() {
     InteractionSystem::OnObjectGrabbed.Remove(this, &Environment::OnGrabbed);
     InteractionSystem::OnGrabbedThrowed.Remove(this, &Environment::OnReleased);
+    FurnitureManager::OnNewFurniturePlaced.Remove(this, &Environment::OnFurniturePlaced);
     if (auto* clock = GameTimeManager::Instance.get())
         clock->OnDayTimeChanged.Remove(this, &Environment::UpdateToTime);
+}
+
+void Environment::OnFurniturePlaced(Furniture* piece, bool newOne) {
+    (void)newOne;
+    if (Grocella* store = Store()) {
+        store->AddNewFurnitureIfNeeded(piece);
+        store->UpdateNavmesh();
+    }
+    // The box the piece came from is gone by now, so it leaves the save.
+    SaveCardboxes(false);
 }
 
 Grocella* Environment::Store() {

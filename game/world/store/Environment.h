@@ -16,6 +16,7 @@ class Light;
 class Transform;
 }  // namespace engine
 class CardboxGeneral;
+class Furniture;
 class GeneralProduct;
 class GrabbedObject;
 class Grocella;
@@ -125,6 +126,8 @@ private:
     void Announce(CardboxGeneral* box);
     void OnGrabbed(GrabbedObject*) { TurnPriceColliders(false); }
     void OnReleased(GrabbedObject*) { TurnPriceColliders(true); }
+    // A piece was put down: the store registers it, the navigation follows and the boxes are saved.
+    void OnFurniturePlaced(Furniture* piece, bool newOne);
 
     int delayedSpawns_ = 0;
     // Boxes of the current delivery, held out of the save until its delayed boxes all exist.

@@ -84,11 +84,11 @@ public:
     // The piece f stands on, or none.
     Furniture* FindParentFurnitureOf(const Furniture* f) const;
     Furniture* FindFurnitureByStaticId(int id) const;
+    // The first active piece under the store's furniture parents that matches.
+    Furniture* FindFurnitureById(const std::function<bool(const Furniture&)>& match) const;
 
 private:
     void OnDataLoaded();
-    // The first active piece under the store's furniture parents that matches.
-    Furniture* FindFurnitureById(const std::function<bool(const Furniture&)>& match) const;
     // Cupboards whose stored type passes the filter: the store's, then those of drink machines.
     std::vector<Cupboard*> IngredientCupboards(const std::vector<StorageType>& whereToLookFor) const;
 };

@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <glm/geometric.hpp>
+
+#include "../game/GameFixture.h"
+#include "core/catalogue/FurnitureData.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Screenshot.h"
+#include "engine/render/gl/OffscreenRenderer.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/UIOverlay.h"
+#include "world/boxes/CardboxFurniture.h"
+#include "world/furniture/Furniture.h"
+#include "world/furniture/FurnitureManager.h"
+#include "world/orders/CartEntry.h"
+#include "world/player/PlayerManager.h"
+#include "world/player/PlayerObject.h"
+#include "world/shelves/Cupboard.h"
+#include "world/store/ObjectSpawner.h"
+
+// The start scene of a returning player over a data folder of its own, with a delivery area in front of the
+// player (the scene's own comes with the store layout).
+class FurnitureBuyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("grocella-furniture-buy-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::DataFolder::Set(folder);
+        engine::Database db;
+        NewGame::Fill(db);
+        db.SetValue<int>("PlayerData", "Player", "GameRuns", 1);
+        db.SetValue<float>("PlayerData", "Player", "Dollars", 5000.0f);
+        std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
+        StartGame();
+    }
+
+    void TearDown() override {
+        loop.reset();
+        engine::Input::Reset();
+        GameTest::ClearStaticEvents();
+        engine::DataFolder::Set({});
+        std::filesystem::remove_all(folder);
+    }
+
+    // Loads the start scene from the data folder's save, as a new run of the game does.
+    void StartGame() {
+        loop.reset();
+        GameTest::ClearStaticEvents();
+        engine::Input::Reset();
+        loop = std::make_unique<engine::Loop>();
+        ASSERT_TRUE(engine::SceneFile::Load(loop->scene(), "scenes/Store.json"));
+        Environment* environment = Environment::Instance.get();
+        ASSERT_NE(environment, nullptr);
+        // Boxes arrive 1.6 m in front of where the player starts.
+        Frames(5);
+        if (!environment->CardboxSpawner) {
+            const PlayerManager* players = PlayerManager::Instance.get();
+            ASSERT_TRUE(players && players->PlayerObject());
+            const engine::Transform& start = players->PlayerObject()->transform();
+            glm::vec3 ahead = start.forward();
+            ahead.y = 0;
+            ahead = glm::normalize(ahead);
+            const glm::vec3 spot = start.position() + 1.6f * ahead;
+            // A stand under the area keeps the delivered box at the height of the player's aim.
+            engine::GameObject* stand =
+                engine::Primitives::Create(loop->scene(), engine::PrimitiveType::Cube, "Stand");
+            stand->transform().setPosition({spot.x, 0.7f, spot.z});
+            stand->transform().setLocalScale({1.0f, 1.4f, 1.0f});
+            stand->AddComponent<engine::BoxCollider>();
+            engine::GameObject* area = loop->scene().CreateGameObject("DeliveryArea");
+            area->transform().setPosition({spot.x, 1.8f, spot.z});
+            environment->CardboxSpawner = area->AddComponent<ObjectSpawner>();
+        }
+        Frames(90);
+        interaction = InteractionSystem::Instance.get();
+        ASSERT_TRUE(interaction && interaction->RayStart && interaction->PlayerCamera);
+        body = PlayerManager::Instance ? PlayerManager::Instance->PlayerObject() : nullptr;
+        ASSERT_NE(body, nullptr);
+        furniture = FurnitureManager::Instance.get();
+        ASSERT_NE(furniture, nullptr);
+    }
+
+    void Frame(bool pressed = false, glm::vec2 pointer = {640, 360}) {
+        engine::Input::BeginFrame();
+        engine::Input::SetMousePosition(pointer);
+        if (pressed != engine::Input::GetMouseButton(0)) engine::Input::SetMouseButton(0, pressed);
+        loop->Step(1.0f / 60.0f);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    GeneralProduct* Entry(const std::string& prefab) const {
+        for (GeneralProduct* entry : furniture->AllFurnitureData())
+            if (entry->productPrefabName == prefab) return entry;
+        return nullptr;
+    }
+
+    // The furniture box in the delivery area holding the entry.
+    CardboxFurniture* DeliveredBox(GeneralProduct* entry) const {
+        for (CardboxFurniture* box : loop->scene().FindObjectsOfType<CardboxFurniture>())
+            if (box->productData == entry && box->hasFurniture) return box;
+        return nullptr;
+    }
+
+    // The image of the player's view, written to the file the variable names when it is set.
+    void Screenshot(const char* variable) {
+        const char* out = std::getenv(variable);
+        if (!out) return;
+        static auto* renderer = [] {
+            auto* made = new engine::OffscreenRenderer();  // kept: closing the context unloads the driver
+            engine::LogCapture quiet;
+            made->Init();
+            return made;
+        }();
+        if (!renderer->available()) return;
+        renderer->renderer().overlay = [this](int width, int height) {
+            engine::ui::DrawInterface(loop->scene(), {width, height});
+        };
+        const auto image = renderer->Render(loop->scene(), 1280, 720);
+        renderer->renderer().overlay = nullptr;
+        engine::ui::ShutdownInterfaceDrawing();
+        engine::Screenshot::WritePng(out, 1280, 720, image);
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<engine::Loop> loop;
+    InteractionSystem* interaction = nullptr;
+    PlayerObject* body = nullptr;
+    FurnitureManager* furniture = nullptr;
+};
+
+// A shelf unit bought through the cart arrives in a furniture box; the player taps the box into the hand and
+// opens it, the unit comes out in front of the player, follows the view with the placing tint, is put down
+// and is found where it stood in the next run of the game.
+TEST_F(FurnitureBuyTest, BuyUnpackPlaceAndFindItAfterARestart) {
+    GeneralProduct* shelf = Entry("Furniture/Shelf1");
+    ASSERT_NE(shelf, nullptr);
+    ProductManager* products = ProductManager::Instance.get();
+    products->AddToCart(shelf, 1);
+    ASSERT_TRUE(products->CanBuyCurrentCart());
+    products->BuyCurrentCart();
+    OrdersManager* orders = OrdersManager::Instance.get();
+    ASSERT_EQ(orders->orders.size(), 1u);
+    orders->orders.front()->remainingOrderTime = 1.0f;
+    CardboxFurniture* box = nullptr;
+    for (int i = 0; i < 600 && !box; ++i) {
+        Frame();
+        box = DeliveredBox(shelf);
+    }
+    ASSERT_NE(box, nullptr);
+    Frames(60);
+
+    // The box lies under the aim.
+    for (int i = 0; i < 120 && interaction->toInteract.get() != box; ++i) Frame();
+    ASSERT_EQ(interaction->toInteract.get(), box);
+    Frame(true);
+    Frame(false);
+    ASSERT_EQ(interaction->GetGrabbedObject(), box);
+    Frames(30);
+    const engine::Ref<CardboxFurniture> opened(box);
+    interaction->PerformAction(ActionType::OPEN);
+    Frames(10);
+    EXPECT_TRUE(furniture->PlacementPending());
+    EXPECT_FALSE(box->hasFurniture);
+    EXPECT_EQ(box->GetProductsNumber(), 1);
+    Frames(60);
+    Furniture* piece = furniture->SpawnedFurniture.get();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(interaction->GetGrabbedObject(), piece);
+
+    // The unit follows the view, tinted for a valid place inside the store.
+    Frames(10);
+    EXPECT_TRUE(piece->canPlace);
+    Screenshot("GROCELLA_TEST_SCREENSHOT_PLACING_GREEN");
+    // Out of the entrance the unit would stand outside the store: red, and PLACE is not offered.
+    const glm::vec3 inside = body->transform().position();
+    body->transform().setPosition({0.0f, inside.y, -2.5f});
+    body->transform().setEulerAngles({0, 180, 0});
+    Frames(10);
+    EXPECT_FALSE(piece->canPlace);
+    for (const ActionData* action : piece->GetAvailableActions())
+        EXPECT_NE(action->ActionType(), ActionType::PLACE);
+    Screenshot("GROCELLA_TEST_SCREENSHOT_PLACING_RED");
+    body->transform().setPosition(inside);
+    Frames(10);
+    ASSERT_TRUE(piece->canPlace);
+    interaction->PerformAction(ActionType::ROTATE_RIGHT);
+    Frames(30);
+    interaction->PerformAction(ActionType::PLACE);
+    Frames(5);
+    EXPECT_EQ(interaction->GetGrabbedObject(), nullptr);
+    EXPECT_FALSE(furniture->PlacementPending());
+    EXPECT_FALSE(opened);
+    const std::string uuid = piece->UUID;
+    const glm::vec3 placed = piece->transform().position();
+    const float yaw = piece->transform().eulerAngles().y;
+    EXPECT_NEAR(placed.y, 0.0005f, 1e-3f);
+
+    StartGame();
+    Furniture* restored = nullptr;
+    for (Furniture* candidate : loop->scene().FindObjectsOfType<Furniture>())
+        if (candidate->UUID == uuid) restored = candidate;
+    ASSERT_NE(restored, nullptr);
+    EXPECT_LT(glm::distance(restored->transform().position(), placed), 1e-3f);
+    EXPECT_NEAR(std::remainder(restored->transform().eulerAngles().y - yaw, 360.0f), 0.0f, 0.05f);
+    EXPECT_NE(dynamic_cast<Cupboard*>(restored), nullptr);
+    EXPECT_EQ(DeliveredBox(shelf), nullptr);
+    EXPECT_TRUE(loop->scene().FindObjectsOfType<CardboxFurniture>().empty());
+}
