@@ -135,6 +135,8 @@ def button(t, name, parent, r, color, caption_key=None, call=None, font=34):
 
 
 def build_interface():
+    import interface_checkout  # the checkout's and the stock's screens, in their own module
+
     t = Template()
     root = t.obj("Interface", rect=rect((0, 0), (0, 0), pivot=(0, 0), size=(0, 0)),
                  components=[("Canvas", {"referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5})])
@@ -218,15 +220,16 @@ def build_interface():
     # The screens the hub switches between or lays over the game; the shop, price, payment, delivery,
     # tutorial and settings screens are filled by their own templates later. The on-screen controls are the
     # player's own canvas, which the player manager hands to the hub.
-    for field, kind, hidden in [("ShopScreen", "ShopScreen", True), ("PriceScreen", "EditPriceScreen", True),
-                                ("GiveChangeScreen", "GiveChangeScreen", True),
-                                ("TerminalScreen", "TerminalScreen", True),
-                                ("DeliveryScreen", "NextDeliveryScreen", True),
+    for field, kind, hidden in [("ShopScreen", "ShopScreen", True),
                                 ("TutorialScreen", "TutorialMessageScreen", True),
                                 ("ControlsTutorialScreen", "ControlsTutorialScreen", True)]:
         _, links[field] = screen(t, field, root, kind, hidden=hidden)
 
     links["SettingsScreen"] = build_settings(t, root)
+    links["TerminalScreen"] = interface_checkout.build_terminal(t, root)
+    links["GiveChangeScreen"] = interface_checkout.build_change_pad(t, root)
+    links["PriceScreen"] = interface_checkout.build_price_editor(t, root)
+    links["DeliveryScreen"] = interface_checkout.build_next_delivery(t, root)
 
     welcome, links["WelcomeScreen"] = screen(t, "WelcomeScreen", root, "BaseUIScreen", animation=FADE_SCALE)
     t.comp(welcome, "Image", color=[0, 0, 0, 0.55], raycastTarget=True)

@@ -194,8 +194,8 @@ void MainUIManager::ShowAvailableActions(const std::vector<const ActionData*>& a
 void MainUIManager::InitSections(const std::vector<const SectionData*>& secs) {
     if (auto* s = Need(ShopScreen, "ShopScreen")) s->InitSections(secs);
 }
-void MainUIManager::UpdateNextDelivery(const CartEntry* entry) {
-    if (auto* s = Need(DeliveryScreen, "DeliveryScreen")) s->UpdateNextDelivery(entry);
+void MainUIManager::UpdateNextDelivery(const std::shared_ptr<const CartEntry>& entry, float remaining) {
+    if (auto* s = Need(DeliveryScreen, "DeliveryScreen")) s->UpdateNextDelivery(entry, remaining);
 }
 void MainUIManager::ShowDeliveryReady() {
     PlayNotification();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,10 @@ public:
         std::function<const ProductData*(ProductClass)> productData;
         // Remaining seconds of the first pending order, or nothing without one.
         std::function<std::optional<float>()> firstOrderRemainingTime;
+        // Every price tag of the product shows the new store price (the environment).
+        std::function<void(const ProductData*, float)> updatePrices;
+        // The first pending order is delivered at once (the orders manager).
+        std::function<void()> speedUpCurrentOrder;
     };
     static inline Links links;
 
@@ -104,7 +109,8 @@ public:
     void ShowEndDayButton(bool flag);
     void ShowAvailableActions(const std::vector<const ActionData*>& actions);
     void InitSections(const std::vector<const SectionData*>& secs);
-    void UpdateNextDelivery(const CartEntry* entry);
+    // The first pending order (none when nothing is pending) and its remaining seconds.
+    void UpdateNextDelivery(const std::shared_ptr<const CartEntry>& entry, float remaining);
     void ShowDeliveryReady();
 
     // A language change while the settings are open hides the info line built in the old language.

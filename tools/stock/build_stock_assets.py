@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes the stock templates into assets/: the layout templates, the product items, the cardboxes and the
-checkout counter's plate and saucer. Run from the repository root; the output is committed."""
+"""Writes the stock templates into assets/: the layout templates, the product items, the cardboxes, the
+checkout counter's plate and saucer, and (through checkout_assets) the checkout with its money and payment
+objects. Run from the repository root; the output is committed."""
 import json
 import os
 import sys
 
 import payment_assets
 import furniture_assets
+import checkout_assets
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
@@ -145,9 +147,10 @@ PRODUCT_LAYER = 14
 
 
 def product_root(tree, name, collider_size, collider_center):
-    # The collider starts off: it is switched on when the item is made ready to be tapped.
+    # The collider starts off: it is switched on when the item is made ready to be tapped. On the counter the
+    # clerk does not aim (the aim is off there), so a tap straight on the item counts.
     return tree.add(name, layer=PRODUCT_LAYER, components=[
-        {"type": "ShopProduct"},
+        {"type": "ShopProduct", "fields": {"canInteractWithoutAim": True}},
         {"type": "BoxCollider", "enabled": False, "fields": {"size": list(collider_size), "center": list(collider_center)}}])
 
 
@@ -459,6 +462,7 @@ def write_cupboards(furniture):
 def main():
     write_layouts()
     write_counter_pieces()
+    checkout_assets.write_all(Tree, shape)
     with open(os.path.join(ROOT, "data", "Products.json")) as f:
         catalogue = json.load(f)["products"]
     write_products(catalogue)

@@ -47,6 +47,15 @@ const std::map<std::string, std::function<void()>>& Calls() {
         {"GiveChangeScreen.CofirmChange", OnHub([](MainUIManager& h) {
              if (h.GiveChangeScreen) h.GiveChangeScreen->CofirmChange();
          })},
+        {"EditPriceScreen.ConfirmPrice", OnHub([](MainUIManager& h) {
+             if (h.PriceScreen) h.PriceScreen->ConfirmPrice();
+         })},
+        {"NextDeliveryScreen.SpeedUpPremium", OnHub([](MainUIManager& h) {
+             if (h.DeliveryScreen) h.DeliveryScreen->SpeedUpPremium();
+         })},
+        {"NextDeliveryScreen.SpeedUpAdvert", OnHub([](MainUIManager& h) {
+             if (h.DeliveryScreen) h.DeliveryScreen->SpeedUpAdvert();
+         })},
     };
     return calls;
 }

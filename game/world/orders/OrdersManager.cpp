@@ -29,6 +29,10 @@ MainUIManager* Hub() {
 }  // namespace
 
 void OrdersManager::Start() {
+    // The next-delivery panel's premium speed-up reaches the orders through the hub.
+    MainUIManager::links.speedUpCurrentOrder = [] {
+        if (OrdersManager* orders = Instance.get()) orders->SpeedUpCurrentOrder();
+    };
     auto* saver = DataSaver::Instance.get();
     if (!saver) return;
     orders.clear();
@@ -142,7 +146,12 @@ void OrdersManager::StoreOrders(bool force) {
 }
 
 void OrdersManager::ShowFirstOrder() const {
-    if (MainUIManager* hub = Hub()) hub->UpdateNextDelivery(GetFirstOrder());
+    if (MainUIManager* hub = Hub()) {
+        if (orders.empty())
+            hub->UpdateNextDelivery(nullptr, 0.0f);
+        else
+            hub->UpdateNextDelivery(orders.front(), orders.front()->remainingOrderTime);
+    }
 }
 
 void OrdersManager::ShowDeliveryReady() const {

@@ -21,6 +21,7 @@
 #include "engine/render/Light.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Template.h"
+#include "ui/MainUIManager.h"
 #include "world/boxes/CardboxGeneral.h"
 #include "world/checkout/Checkout.h"
 #include "world/furniture/FurnitureManager.h"
@@ -47,6 +48,12 @@ static const auto reg = engine::RegisterComponent<Environment>("Environment")
 void Environment::Awake() {
     Singleton<Environment>::Awake();
     if (Instance.get() != this) return;
+    // The price editor reaches the price tags through the hub. The registry is keyed by the shared catalogue
+    // entry, which the lookup does not change.
+    MainUIManager::links.updatePrices = [](const ProductData* product, float value) {
+        if (Environment* environment = Instance.get())
+            environment->UpdatePrices(const_cast<ProductData*>(product), value);
+    };
     if (auto* clock = GameTimeManager::Instance.get()) {
         engine::Log::Info("Setting Time manager handle " + std::to_string(engine::Time::time()));
         clock->OnDayTimeChanged.Add(this, &Environment::UpdateToTime);
