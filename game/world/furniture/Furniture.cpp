@@ -25,7 +25,8 @@ static const auto reg = engine::RegisterComponent<Furniture>("Furniture")
                             .Field("requireLongClick", &Furniture::requireLongClick)
                             .Field("AllowedPlacing", &Furniture::AllowedPlacing)
                             .Field("staticProductId", &Furniture::staticProductId)
-                            .Field("PlacingHintRenderers", &Furniture::PlacingHintRenderers);
+                            .Field("PlacingHintRenderers", &Furniture::PlacingHintRenderers)
+                            .Field("availableActionTypes", &Furniture::availableActionTypes);
 
 const glm::vec3 Furniture::checkVectors[5] = {
     {0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}, {0.0f, -1.0f, 0.0f}};
@@ -105,7 +106,16 @@ void Furniture::StartMoving(bool newF) {
 }
 
 std::vector<const ActionData*> Furniture::GetAvailableActions() {
-    if (!grabbed) return _availableActions;
+    if (!grabbed) {
+        auto* interaction = InteractionSystem::Instance.get();
+        if (_availableActions.empty() && interaction) {
+            for (ActionType type : availableActionTypes) {
+                if (const ActionData* action = interaction->GetAction(type))
+                    _availableActions.push_back(action);
+            }
+        }
+        return _availableActions;
+    }
     std::vector<const ActionData*> actions = RotateActions;
     if (canPlace) {
         auto* interaction = InteractionSystem::Instance.get();

@@ -59,6 +59,14 @@ void Environment::OnDestroy() {
         clock->OnDayTimeChanged.Remove(this, &Environment::UpdateToTime);
 }
 
+void Environment::SetGrocellaOpen(bool open) {
+    if (Grocella* store = Store()) {
+        store->SetOpen(open);
+        return;
+    }
+    engine::Log::Error("Environment: no store to open or close");
+}
+
 Grocella* Environment::Store() {
     if (!grocella && scene()) grocella = scene()->FindObjectOfType<Grocella>();
     return grocella.get();

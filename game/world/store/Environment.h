@@ -68,6 +68,8 @@ public:
 
     // The store object, found in the scene when not set.
     Grocella* Store();
+    // The store's open flag follows the door sign.
+    void SetGrocellaOpen(bool open);
     bool AreMoreProductsToCheckout() const { return moreProductsToCheckout; }
     // Saves the cupboards without a write, then the boxes.
     void SaveData(bool force) override;

@@ -1,0 +1,76 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "StockFixture.h"
+#include "core/catalogue/EquipmentData.h"
+#include "engine/core/Engine.h"
+#include "ui/screens/ActionsScreen.h"
+#include "world/capabilities/ActionData.h"
+#include "world/machines/Cup.h"
+#include "world/machines/DrinkMachine.h"
+#include "world/machines/LiquidStream.h"
+#include "world/stations/Operable.h"
+
+// A coffee machine from its shipped template at a point, known to the store as a catalogue piece.
+inline Cupboard* MakeCoffeeMachine(Grocella* store, const glm::vec3& position) {
+    engine::GameObject* object =
+        engine::Instantiate(*engine::Templates::Get("prefabs/Equipment/CoffeeMachine.json"));
+    object->transform().setPosition(position);
+    auto* piece = object->GetComponent<Cupboard>();
+    piece->productData = GameCatalogue::Shared().FindEquipment(302);
+    piece->UUID = "coffee-machine";
+    store->AddNewFurnitureIfNeeded(piece);
+    return piece;
+}
+
+// A coffee machine standing on the floor, and a shelf stocked with coffee bags (its ingredient), both known
+// to the store.
+class StationTest : public StockTest {
+protected:
+    void SetUp() override {
+        StockTest::SetUp();
+        coffee = Product(ProductClass::COFFEE);
+        bag = Product(ProductClass::COFFEE_BAG);
+        shelf = MakeCupboard("Shelf1", {2, 0, 0});
+        store->AddNewFurnitureIfNeeded(shelf);
+        shelf->SpawnOnShelf(bag, 0, 12);
+        MakeMachine();
+        Frames(2);
+    }
+
+    void MakeMachine() {
+        machinePiece = MakeCoffeeMachine(store, {0, 0, 0});
+        machine = machinePiece->GetComponent<DrinkMachine>();
+        station = machinePiece->GetComponent<Operable>();
+    }
+
+    // The types of the actions on the action buttons.
+    std::vector<ActionType> Shown() const {
+        std::vector<ActionType> types;
+        for (const ActionData* action : actions->shownActions()) types.push_back(action->actionType);
+        return types;
+    }
+
+    // Chooses an offered action, as its button does; fails when it is not offered.
+    void Choose(ActionType type) {
+        const std::vector<ActionType> shown = Shown();
+        ASSERT_NE(std::find(shown.begin(), shown.end(), type), shown.end())
+            << "action " << static_cast<int>(type) << " is not offered";
+        interaction->PerformAction(type);
+    }
+
+    int BagsLeft() const { return static_cast<int>(shelf->Shelves[0]->Products().size()); }
+
+    ShopProduct* CupItem() const {
+        Cup* cup = machine->GetCup();
+        return cup ? cup->shopProduct() : nullptr;
+    }
+
+    ProductData* coffee = nullptr;
+    ProductData* bag = nullptr;
+    Cupboard* shelf = nullptr;
+    Cupboard* machinePiece = nullptr;
+    DrinkMachine* machine = nullptr;
+    Operable* station = nullptr;
+};
