@@ -37,12 +37,13 @@ def drink_cup(liquid, cup_color, shape):
         shape(tree, root, "Cylinder", cup_color, (0, 0.003, 0), (2 * CUP_RADIUS, 0.003, 2 * CUP_RADIUS), name="Base")
         shape(tree, root, "Cylinder", "#d9d4cc", (0, CUP_HEIGHT, 0), (2 * CUP_RADIUS + 0.004, 0.003,
                                                                        2 * CUP_RADIUS + 0.004), name="Rim")
-        liquid_id = tree.add("Liquid", root, (0, 0.006, 0), components=[
+        # The filler's shapes are in units of a frustum of height 1; the object's scale fits it into the cup.
+        width = 2 * (CUP_RADIUS - 0.003)
+        liquid_id = tree.add("Liquid", root, (0, 0.006, 0), scale=(width, CUP_HEIGHT - 0.014, width), components=[
             {"type": "MeshFilter"},
             {"type": "MeshRenderer", "fields": {"materials": [material(liquid, 0.7)]}},
             {"type": "DynamicConicalFrustum", "fields": {
-                "_height": CUP_HEIGHT - 0.014, "_bottomRadius": CUP_RADIUS - 0.006, "_topRadius": CUP_RADIUS - 0.002,
-                "nbSides": 18}}])
+                "_height": 1.0, "_bottomRadius": 0.42, "_topRadius": 0.5, "nbSides": 18}}])
         tree.add("PourTarget", root, (0, 0.01, 0), layer=LIQUID_LAYER, components=[
             {"type": "BoxCollider", "fields": {"size": [2 * CUP_RADIUS - 0.01, 0.02, 2 * CUP_RADIUS - 0.01]}}])
         components = tree.objects[0]["components"]
