@@ -20,20 +20,6 @@ protected:
         Frames(2);
     }
 
-    std::vector<ActionType> Shown() const {
-        std::vector<ActionType> types;
-        for (const ActionData* action : actions->shownActions()) types.push_back(action->actionType);
-        return types;
-    }
-
-    // Chooses an offered action, as its button does.
-    void Choose(ActionType type) {
-        const std::vector<ActionType> shown = Shown();
-        ASSERT_NE(std::find(shown.begin(), shown.end(), type), shown.end())
-            << "action " << static_cast<int>(type) << " is not offered";
-        interaction->PerformAction(type);
-    }
-
     ProductData* coffee = nullptr;
     Cupboard* machinePiece = nullptr;
     DrinkMachine* machine = nullptr;
@@ -49,19 +35,20 @@ TEST_F(CoffeeServiceTest, ACustomerIsServedACoffeeMadeAtTheMachine) {
     client->NextProductsToBuy = {coffee};
     client->productsToTakeFromCupboard = {coffee};
     checkout->StartCheckout(client);
+    ui->ShowInGame();
 
     checkout->OnInteractionAction();
     ASSERT_EQ(interaction->CurrentCheckout(), checkout);
-    Choose(ActionType::PREPARE_COFFEE);
+    PressAction(ActionType::PREPARE_COFFEE);
     ASSERT_EQ(interaction->currentlyOperated.get(), machinePiece->GetComponent<Operable>());
-    EXPECT_EQ(Shown(), (std::vector<ActionType>{ActionType::STAND_CUP, ActionType::LEAVE}));
+    EXPECT_EQ(OfferedActions(), (std::vector<ActionType>{ActionType::STAND_CUP, ActionType::LEAVE}));
 
-    Choose(ActionType::STAND_CUP);
+    PressAction(ActionType::STAND_CUP);
     Cup* cup = machine->GetCup();
     ASSERT_NE(cup, nullptr);
-    EXPECT_EQ(Shown(), (std::vector<ActionType>{ActionType::ACT, ActionType::LEAVE}));
+    EXPECT_EQ(OfferedActions(), (std::vector<ActionType>{ActionType::ACT, ActionType::LEAVE}));
     Frames(50);
-    Choose(ActionType::ACT);
+    PressAction(ActionType::ACT);
     for (int frame = 0; frame < 300 && !cup->IsFullEnough(); ++frame) Frames(1);
     ASSERT_TRUE(cup->IsFullEnough());
     ShopProduct* drink = cup->shopProduct();

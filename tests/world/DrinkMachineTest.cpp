@@ -83,7 +83,7 @@ TEST_F(StationTest, EveryPreparationModeOffersItsActions) {
         interaction->currentCheckout = checkout;
         EXPECT_EQ(machine->GetCurrentlyAvailableProducts().empty(), !c.stocked);
         station->Enter();
-        EXPECT_EQ(Shown(), c.offered);
+        EXPECT_EQ(OfferedActions(), c.offered);
         EXPECT_FALSE(machinePiece->CanInteract);
         EXPECT_EQ(interaction->currentlyOperated.get(), station);
         station->Leave();

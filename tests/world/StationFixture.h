@@ -45,21 +45,6 @@ protected:
         station = machinePiece->GetComponent<Operable>();
     }
 
-    // The types of the actions on the action buttons.
-    std::vector<ActionType> Shown() const {
-        std::vector<ActionType> types;
-        for (const ActionData* action : actions->shownActions()) types.push_back(action->actionType);
-        return types;
-    }
-
-    // Chooses an offered action, as its button does; fails when it is not offered.
-    void Choose(ActionType type) {
-        const std::vector<ActionType> shown = Shown();
-        ASSERT_NE(std::find(shown.begin(), shown.end(), type), shown.end())
-            << "action " << static_cast<int>(type) << " is not offered";
-        interaction->PerformAction(type);
-    }
-
     int BagsLeft() const { return static_cast<int>(shelf->Shelves[0]->Products().size()); }
 
     ShopProduct* CupItem() const {
