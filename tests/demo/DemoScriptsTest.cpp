@@ -6,6 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/scene/SceneFile.h"
+#include "world/machines/Cup.h"
+#include "world/machines/LiquidStream.h"
 #include "world/shelves/LayoutInRows.h"
 
 namespace {
@@ -123,4 +126,17 @@ TEST_F(DemoScene, CharacterDemoWrapsAndGuardsItsIndexes) {
     for (int index : {1, -2}) demo->AccesoriesDropdownValueChanged(index);
     EXPECT_FALSE(hat->activeSelf());
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "no accessory pack"), 2);
+}
+
+// The pour demo stands a coffee cup under the machine's spout and the stream fills it.
+TEST_F(DemoScene, PourDemoFillsACupUnderTheSpout) {
+    ASSERT_TRUE(engine::SceneFile::Load(loop.scene(), "scenes/demo/PourStream.json"));
+    for (int i = 0; i < 60; ++i) Frame();
+    const std::vector<Cup*> cups = loop.scene().FindObjectsOfType<Cup>();
+    ASSERT_EQ(cups.size(), 1u);
+    EXPECT_GT(cups[0]->level, 0.2f);
+    EXPECT_LT(cups[0]->level, 0.95f);
+    const std::vector<LiquidStream*> streams = loop.scene().FindObjectsOfType<LiquidStream>();
+    ASSERT_EQ(streams.size(), 1u);
+    EXPECT_EQ(streams[0]->containerBeingFilled.get(), cups[0]);
 }

@@ -28,7 +28,7 @@ TEST_F(GameTest, AWholeDayRunsToNightAndThroughEndDayIntoTheNextDay) {
 
     game->EndDay();
     EXPECT_FALSE(store->opened);
-    EXPECT_FALSE(badge->opened);
+    EXPECT_FALSE(badge->shopOpen);
     EXPECT_TRUE(interaction->inputLocked);
     Frames(30);
     EXPECT_EQ(clients->wipes, 1);

@@ -58,7 +58,7 @@ public:
 class Machine : public DrinkMachine {
 public:
     std::vector<ProductData*> offers;
-    std::vector<ProductData*> GetAvailableProducts() const override { return offers; }
+    std::vector<ProductData*> GetCurrentlyAvailableProducts() override { return offers; }
 };
 
 }  // namespace

@@ -179,9 +179,10 @@ protected:
         return productStore.back().get();
     }
 
-    // A station at a point with a product provider and an action recorder.
+    // A station in its furniture piece at a point, with a product provider and an action recorder.
     Operable* Station(const std::string& name, glm::vec3 position, std::vector<ProductData*> products = {}) {
         engine::GameObject* object = Solid(name, position, {0.6f, 1, 0.6f}, 6);
+        object->AddComponent<Furniture>();
         object->AddComponent<Provider>()->products = std::move(products);
         object->AddComponent<Actable>();
         return object->AddComponent<Operable>();

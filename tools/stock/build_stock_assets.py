@@ -9,6 +9,7 @@ import sys
 import payment_assets
 import furniture_assets
 import checkout_assets
+import station_assets
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
@@ -186,14 +187,6 @@ def parcel(tree, root):
     return (0.14, 0.14, 0.14)
 
 
-def cup(liquid, cup_color="#ffffff"):
-    def build(tree, root):
-        shape(tree, root, "Cylinder", cup_color, (0, 0.045, 0), (0.07, 0.045, 0.07), name="Cup")
-        shape(tree, root, "Cylinder", liquid, (0, 0.089, 0), (0.062, 0.002, 0.062), gloss=0.7, name="Drink")
-        return (0.07, 0.09, 0.07)
-    return build
-
-
 def bottle(body, label, cap, height=0.2, width=0.065):
     def build(tree, root):
         shoulder = height * 0.7
@@ -287,7 +280,8 @@ MUFFINS = {"Carmel": "#c98a3e", "Spiked": "#5b3a22", "Raspberry": "#c2457a", "Pi
 PRODUCT_SHAPES = {
     "DonutWhite": donut("#fbf7f0"), "DonutChoco": donut("#4a2a17"), "Crossaint": croissant,
     "CakeWhite": cake("#f3e7cf", "#ffffff", "#d9263b"), "CakeChoco": cake("#5a3620", "#3b2112", "#f2d16b"),
-    "Parcel": parcel, "Coffee": cup("#4b2c17"), "OrangeJuice": cup("#f59a1b", "#e6f2f7"),
+    "Parcel": parcel, "Coffee": station_assets.drink_cup("#4b2c17", "#ffffff", shape),
+    "OrangeJuice": station_assets.drink_cup("#f59a1b", "#e6f2f7", shape),
     "WineRed": bottle("#4a0d18", "#efe6cf", "#1a1a1a", 0.24, 0.075), "Cola": bottle("#3a1e10", "#d51f26", "#d51f26"),
     "WaterStillBottle": bottle("#a9d8f2", "#2f8fd8", "#2160a8", 0.2, 0.07),
     "CherryDrinkCan": can("#9e1030", "#f2f2f2"), "OrangeDrinkCan": can("#f08a1a", "#ffffff"),
@@ -474,7 +468,10 @@ def main():
     with open(os.path.join(ROOT, "data", "Equipment.json")) as f:
         equipment = json.load(f)["equipment"]
     write_cupboards(furniture)
-    furniture_assets.write_all(sys.modules[__name__], furniture, equipment)
+    this = sys.modules[__name__]
+    furniture_assets.write_all(this, furniture, equipment, station_assets.MACHINE_PATHS)
+    station_assets.write_all(Tree, shape, PLACING_VALUES,
+                             lambda tree, root, size: furniture_assets.finish_station(this, tree, root, size))
     return 0
 
 

@@ -37,6 +37,16 @@ def add_top(tree, root, width, height, depth):
         {"type": "BoxCollider", "fields": {"size": [width, 0.01, depth]}}])
 
 
+def finish_station(stock, tree, root, size):
+    """Gives a work station (a cupboard whose taps step the player in) the long press that moves it, its
+    turns, footprint and hint, keeping its own tap action."""
+    width, height, depth = size
+    component = tree.objects[0]["components"][0]
+    component["fields"].update({"requireLongClick": True, "rotateActionTypes": TURNS})
+    add_footprint(stock, tree, root, width, depth, component)
+    write_hint(stock, tree, size, (0, height / 2, 0))
+
+
 def finish_cupboard(stock, tree, root, width, height, depth, allowed=FLOOR, top=True):
     """Gives a cupboard template the shared piece fields, its footprint and its flat top."""
     component = tree.objects[0]["components"][0]
@@ -157,20 +167,6 @@ def stool(s, t, r):
         s.shape(t, r, "Cube", "#5a3b22", (x, 0.31, z), (0.04, 0.62, 0.04), name="Leg")
 
 
-def squeezer(s, t, r):
-    s.shape(t, r, "Cube", "#c9ccd1", (0, 0.06, 0), (0.3, 0.12, 0.3), gloss=0.8, name="Base")
-    s.shape(t, r, "Cube", "#f28a1a", (0, 0.24, 0.08), (0.28, 0.24, 0.12), name="Body")
-    s.shape(t, r, "Sphere", "#e6f2f7", (0, 0.34, -0.03), (0.22, 0.16, 0.22), gloss=0.7, name="Hopper")
-    s.shape(t, r, "Cube", "#c9ccd1", (0, 0.16, -0.12), (0.05, 0.04, 0.06), gloss=0.8, name="Spout")
-
-
-def coffee_machine(s, t, r):
-    s.shape(t, r, "Cube", "#2f3338", (0, 0.25, 0.05), (0.45, 0.5, 0.3), gloss=0.6, name="Body")
-    s.shape(t, r, "Cube", "#c9ccd1", (0, 0.03, -0.08), (0.4, 0.06, 0.24), gloss=0.8, name="DripTray")
-    s.shape(t, r, "Cube", "#c9ccd1", (0, 0.36, -0.12), (0.16, 0.05, 0.08), gloss=0.8, name="Group")
-    s.shape(t, r, "Cube", "#8fd3f4", (0.14, 0.42, -0.101), (0.08, 0.05, 0.002), name="Display")
-
-
 def blender(s, t, r):
     s.shape(t, r, "Cube", "#2d2d2d", (0, 0.05, 0), (0.18, 0.1, 0.18), gloss=0.5, name="Base")
     s.shape(t, r, "Cylinder", "#dff1f7", (0, 0.22, 0), (0.14, 0.12, 0.14), gloss=0.8, name="Jar")
@@ -242,8 +238,6 @@ PIECES = {
     "Furniture/AirConditioner": ("AirConditioner", WALL, (0.9, 0.3, 0.22), None, air_conditioner),
     "Furniture/LanternHanging": ("LanternHanging", CEILING, (0.2, 0.8, 0.2), None, lantern_hanging),
     "Furniture/Stool": ("Stool", FLOOR, (0.36, 0.65, 0.36), 0.65, stool),
-    "Equipment/Squeezer": ("Squeezer", SURFACE, (0.3, 0.42, 0.3), None, squeezer),
-    "Equipment/CoffeeMachine": ("CoffeeMachine", SURFACE, (0.45, 0.5, 0.36), None, coffee_machine),
     "Equipment/LidCup": ("LidCup", SURFACE, (0.085, 0.11, 0.085), None, lid_cup),
     "Equipment/PlantSmall": ("PlantSmall", SURFACE, (0.2, 0.3, 0.2), None, potted("#d9a25f", "#5d9b3a", 0.3, 0.2)),
     "Equipment/Blender": ("Blender", SURFACE, (0.18, 0.36, 0.18), None, blender),
@@ -374,8 +368,9 @@ def write_materials():
             out.write("\n")
 
 
-def write_all(stock, furniture, equipment):
-    """Writes every plain piece and small cupboard of the catalogues, checking each has a template."""
+def write_all(stock, furniture, equipment, written_elsewhere):
+    """Writes every plain piece and small cupboard of the catalogues, checking each has a template (the work
+    stations in written_elsewhere come from their own module)."""
     paths = {entry["productPrefabName"] for entry in furniture + equipment}
     for path, spec in PIECES.items():
         assert path in paths, path
@@ -384,6 +379,6 @@ def write_all(stock, furniture, equipment):
         assert path in paths, path
         write_holder(stock, path, *spec)
     big = {"Furniture/" + name for name in stock.CUPBOARDS}
-    missing = paths - set(PIECES) - set(HOLDERS) - big
+    missing = paths - set(PIECES) - set(HOLDERS) - big - set(written_elsewhere)
     assert not missing, sorted(missing)
     write_materials()

@@ -22,6 +22,9 @@ public:
     }
     // Sends the customer out of the store.
     void LeaveShop(StoreClient* cl);
+    // Part of the usual delay after which the next customer comes (the door sign's opening asks 0.1).
+    float nextSpawnFactor = 1.0f;
+    void SetNextClientSpawnTime(float factor) { nextSpawnFactor = factor; }
     // Sends one customer away.
     void FinishClient(StoreClient* client) {
         if (shoppingClients > 0) --shoppingClients;

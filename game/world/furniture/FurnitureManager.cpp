@@ -17,6 +17,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/tween/Tweens.h"
 #include "world/boxes/CardboxGeneral.h"
+#include "world/capabilities/IFillable.h"
 #include "world/furniture/FixedReferencedPosition.h"
 #include "world/furniture/Furniture.h"
 #include "world/player/PlayerManager.h"
@@ -276,6 +277,8 @@ Furniture* FurnitureManager::RestorePiece(FurnitureRecord& record) {
     if (Grocella* store = Store()) store->AddNewFurnitureIfNeeded(piece);
     piece->productData = product;
     piece->saveSlotId = record.FurnitureIndex;
+    // A cup shows the level it was saved with.
+    if (IFillable* cup = piece->cup()) cup->Refresh();
     return piece;
 }
 

@@ -34,8 +34,12 @@ std::vector<ProductData*> Operable::GetAvailableProducts() {
 }
 
 void Operable::Enter() {
-    Furniture* piece = furniture();
-    if (piece) piece->CanInteract = false;
+    Furniture* piece = parentFurniture();
+    if (!piece) {
+        engine::Log::Error("Operable " + objectName() + " is in no furniture piece; not entered");
+        return;
+    }
+    piece->CanInteract = false;
     auto* interaction = InteractionSystem::Instance.get();
     if (interaction) interaction->SetCurrentOperable(this);
     if (PlayerManager* manager = PlayerManager::Instance.get())
@@ -45,8 +49,7 @@ void Operable::Enter() {
     if (!ui) return;
     ui->RequestShowDelivery(false);
     ui->RequestShowTutorial(false);
-    std::vector<const ActionData*> actions;
-    if (piece) actions = piece->GetAvailableActions();
+    std::vector<const ActionData*> actions = piece->GetAvailableActions();
     if (const ActionData* leave = interaction ? interaction->GetAction(ActionType::LEAVE) : nullptr)
         actions.push_back(leave);
     for (auto* provider : gameObject()->GetComponents<Interfaces::IOperableActionProvider>())
@@ -55,5 +58,10 @@ void Operable::Enter() {
 }
 
 void Operable::Leave() {
-    if (Furniture* piece = furniture()) piece->CanInteract = true;
+    Furniture* piece = parentFurniture();
+    if (!piece) {
+        engine::Log::Error("Operable " + objectName() + " is in no furniture piece; nothing to leave");
+        return;
+    }
+    piece->CanInteract = true;
 }

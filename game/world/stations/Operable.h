@@ -9,9 +9,9 @@ namespace engine {
 class Transform;
 }
 
-// A work station beside the checkout that the player steps into to fetch counter products. Stand-in until
-// the stations are built: it gives its standing and look-at points, gathers what its product providers offer
-// and becomes the operated equipment when entered.
+// A work station beside the checkout that the player steps into to fetch counter products: it gives its
+// standing and look-at points, gathers what its product providers offer, becomes the operated equipment
+// when entered and shows its furniture piece's actions edited by its action providers.
 class Operable : public CoffeeBaseBehaviour, public Interfaces::IOperable {
 public:
     // Distance of the standing point from the look-at point.
@@ -29,6 +29,8 @@ public:
     float OperableViewLowering() override { return viewLowering; }
     // Every product of the station's product providers, once each.
     std::vector<ProductData*> GetAvailableProducts() override;
+    // Steps the player in; nothing (logged) when the station is in no furniture piece.
     void Enter() override;
+    // The furniture piece takes taps again; nothing (logged) without one.
     void Leave() override;
 };

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/flow/GameManager.h"
 #include "engine/core/ComponentType.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/TextMesh.h"
@@ -29,4 +30,14 @@ void PriceLabel::UpdatePrice(float val) {
     char text[32];
     std::snprintf(text, sizeof(text), "$%.2f", static_cast<double>(val));
     Price->setText(text);
+}
+
+void PriceLabel::OnInteractionAction() {
+    Interfaces::IProductProvider* shelf = currentShelf.get();
+    if (!shelf) {
+        engine::Log::Error("PriceLabel " + objectName() + " has no shelf to price");
+        return;
+    }
+    if (GameManager* game = GameManager::Instance.get())
+        game->ShowPriceChangeLabel(shelf->GetOfferedProduct());
 }

@@ -11,8 +11,8 @@ namespace Interfaces {
 class IProductProvider;
 }
 
-// The price tag of a shelf or machine. Stand-in until the stations are built: it shows a price and knows
-// whose product it prices; a tap does nothing yet.
+// The price tag of a shelf or machine: it shows the price, and a tap opens price editing for the product
+// its shelf offers (or hints to wait for one).
 class PriceLabel : public Interactable {
 public:
     // The shown price.
@@ -26,5 +26,6 @@ public:
     void SetColliderEnabled(bool flag);
     // "$" and the price with two decimals when above 0, otherwise "-".
     void UpdatePrice(float val);
-    void OnInteractionAction() override {}
+    // Nothing (logged) for a tag never given its shelf.
+    void OnInteractionAction() override;
 };

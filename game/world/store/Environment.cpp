@@ -85,6 +85,14 @@ void Environment::OnFurniturePlaced(Furniture* piece, bool newOne) {
     SaveCardboxes(false);
 }
 
+void Environment::SetGrocellaOpen(bool open) {
+    if (Grocella* store = Store()) {
+        store->SetOpen(open);
+        return;
+    }
+    engine::Log::Error("Environment: no store to open or close");
+}
+
 Grocella* Environment::Store() {
     if (!grocella && scene()) grocella = scene()->FindObjectOfType<Grocella>();
     return grocella.get();

@@ -80,6 +80,8 @@ public:
     Grocella* Store();
     // Any cupboard part of the store holds products (self-service or not), or any checkout has a queue.
     bool AreMoreProductsToCheckout() const;
+    // The store's open flag follows the door sign.
+    void SetGrocellaOpen(bool open);
     // Saves the cupboards without a write, then the boxes.
     void SaveData(bool force) override;
 

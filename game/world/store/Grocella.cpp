@@ -94,6 +94,8 @@ void Grocella::Awake() {
         if (piece && !Contains(drinkMachines, piece)) drinkMachines.emplace_back(piece);
     }
     if (AllSections.empty()) AllSections = GameCatalogue::Shared().Sections();
+    // The door sign is a template instance inside the store, which a scene reference cannot name.
+    if (!OpenBadge) OpenBadge = GetComponentInChildren<OpenShop>(true);
     DataSaver::OnDataLoaded.Add(this, &Grocella::OnDataLoaded);
 }
 
@@ -223,7 +225,7 @@ std::vector<ProductData*> Grocella::GetDistinctProducts(
         const bool passes = std::any_of(machine->providesStorage.begin(), machine->providesStorage.end(),
                                         [&](StorageType type) { return Contains(whereToLookFor, type); });
         if (!passes) continue;
-        for (const ProductData* offered : machine->GetAvailableProducts()) {
+        for (const ProductData* offered : machine->GetCurrentlyAvailableProducts()) {
             if (!offered) continue;
             for (ProductData* operable : manager->OperableProducts) {
                 if (operable->productClass == offered->productClass) AppendDistinct(products, operable);
