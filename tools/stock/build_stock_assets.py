@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the stock templates into assets/: the layout templates, the product items, the cardboxes and the
-checkout counter's plate and saucer. Run from the repository root; the output is committed."""
+checkout counter's plate and saucer, and the customers (customer_assets.py). Run from the repository root; the output is committed."""
 import json
 import os
 import sys
+
+from customer_assets import write_customers
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
 
@@ -460,6 +462,7 @@ def main():
     write_price_tag()
     with open(os.path.join(ROOT, "data", "Furniture.json")) as f:
         write_cupboards(json.load(f)["furniture"])
+    write_customers(Tree, shape, ROOT)
     return 0
 
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "ExecutionOrder.h"
+#include "core/behaviours/Info3dObject.h"
 #include "core/catalogue/GeneralProduct.h"
 #include "core/catalogue/ProductData.h"
 #include "core/clock/GameTimeManager.h"
 #include "core/products/ProductManager.h"
 #include "core/save/DataSaver.h"
+#include "core/utils/MyExtensions.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +35,9 @@ static const auto reg = engine::RegisterComponent<Environment>("Environment")
                             .Field("CardboxSpawner", &Environment::CardboxSpawner)
                             .Field("MainLight", &Environment::MainLight)
                             .Field("PricePrefab", &Environment::PricePrefab)
+                            .Field("CashPrefab", &Environment::CashPrefab)
+                            .Field("CardPrefabs", &Environment::CardPrefabs)
+                            .Field("InfoPrefab", &Environment::InfoPrefab)
                             .Field("dayLightTemp", &Environment::dayLightTemp)
                             .Field("nightLightTemp", &Environment::nightLightTemp)
                             .Field("dayLightIntense", &Environment::dayLightIntense);
@@ -252,4 +257,26 @@ void Environment::TurnPriceColliders(bool flag) {
             if (label) label->SetColliderEnabled(flag);
         }
     }
+}
+
+Info3dObject* Environment::CreateInfo(const glm::vec3& position) {
+    engine::GameObject* made = engine::Instantiate(InfoPrefab);
+    if (!made) return nullptr;
+    made->transform().setPosition(position);
+    made->transform().setRotation(glm::quat(1, 0, 0, 0));
+    auto* info = made->GetComponent<Info3dObject>();
+    if (!info) engine::Log::Error("Environment: the info template has no Info3dObject");
+    return info;
+}
+
+engine::GameObject* Environment::CreateCash() {
+    return engine::Instantiate(CashPrefab);
+}
+
+engine::GameObject* Environment::CreateCard() {
+    if (CardPrefabs.empty()) {
+        engine::Log::Error("Environment: no card templates");
+        return nullptr;
+    }
+    return engine::Instantiate(MyExtensions::PickUpRandom(CardPrefabs));
 }

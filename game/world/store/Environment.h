@@ -8,14 +8,17 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/TemplateRef.h"
+#include "glm/vec3.hpp"
 
 namespace engine {
+class GameObject;
 class Light;
 class Transform;
 }  // namespace engine
 class CardboxGeneral;
 class GeneralProduct;
 class GrabbedObject;
+class Info3dObject;
 class Grocella;
 class ObjectSpawner;
 class PriceLabel;
@@ -53,6 +56,10 @@ public:
     // Whether the price tags' colliders are on (they are off while something is held).
     bool priceCollidersOn = true;
     engine::TemplateRef PricePrefab{"prefabs/Stations/PriceTag.json"};
+    // The customers' cash bundle, cards (one drawn at random) and failure text bubble.
+    engine::TemplateRef CashPrefab{"prefabs/Customers/Cash.json"};
+    std::vector<engine::TemplateRef> CardPrefabs{{"prefabs/Customers/Card.json"}};
+    engine::TemplateRef InfoPrefab{"prefabs/Customers/Info.json"};
     // The price tags of each product.
     std::map<ProductData*, std::vector<engine::Ref<PriceLabel>>> priceLabels;
     float dayLightTemp = 5000;           // kelvin by day
@@ -101,6 +108,12 @@ public:
     void RemovePriceLabel(ProductData* product, PriceLabel* label);
     // Every tag of the product shows value.
     void UpdatePrices(ProductData* product, float value);
+
+    // A new text bubble at position with no rotation; none (logged) without its template.
+    Info3dObject* CreateInfo(const glm::vec3& position);
+    // A new cash bundle, or a card of a random card template; none (logged) without a template.
+    engine::GameObject* CreateCash();
+    engine::GameObject* CreateCard();
 
 private:
     engine::Routine DelayedSpawn(GeneralProduct* product, int inOrder, float delay);
