@@ -34,6 +34,8 @@ inline constexpr int Environment = -79;
 inline constexpr int OrdersManager = -80;
 inline constexpr int ClientManager = -80;
 inline constexpr int TutorialManager = -80;
+inline constexpr int EmojiManager = -80;
+inline constexpr int StoreDirtController = -80;
 // Layout pieces: the spot builders run before the spot sets gather their spots, both before the shelves and
 // boxes copy the sets.
 inline constexpr int LayoutBuilding = -60;

@@ -8,6 +8,8 @@ joystick_ring.png, joystick_knob.png  the on-screen movement joystick's base and
 action_*.png the white glyph of each action button (tinted by the button), one per action asset
 ring.png     a white ring for the long-press progress (drawn as a radial fill)
 cta_dirty_floor.png  the call-to-action icon of the dirty floor: a puddle with a drop above it
+../emoji/*.png  the customers' bubble pictures: the thought, mention and alert backgrounds, the mood faces,
+             the exclamation mark and one icon per product kind a customer asks for (write_emoji_sprites)
 Run: python3 tools/make_ui_sprites.py
 """
 import math
@@ -220,7 +222,165 @@ def joystick_knob(x, y, size=128):
     return (shade, shade, shade, 255 * coverage(r - size * 0.46))
 
 
+EMOJI_OUT = OUT.parent / "emoji"
+EMOJI_SIZE = 160
+
+
+def disc(x, y, cx, cy, r):
+    return coverage(math.hypot(x - cx, y - cy) - r)
+
+
+def box(x, y, x0, y0, x1, y1, radius=0.0):
+    # Coverage of a rounded rectangle (y down).
+    qx = max(x0 + radius - x, 0, x - (x1 - radius))
+    qy = max(y0 + radius - y, 0, y - (y1 - radius))
+    inside = min(max(x0 - x, x - x1, y0 - y, y - y1), 0)
+    return coverage(math.hypot(qx, qy) - radius + inside)
+
+
+def layers(*parts):
+    """A picture from (coverage function, colour) layers painted bottom first."""
+    def pixel(x, y):
+        r = g = b = a = 0.0
+        for cover, colour in parts:
+            c = cover(x, y)
+            if c <= 0:
+                continue
+            r, g, b = (r * (1 - c) + colour[0] * c, g * (1 - c) + colour[1] * c, b * (1 - c) + colour[2] * c)
+            a = a + (255 - a) * c
+        return (r, g, b, a)
+    return pixel
+
+
+S = EMOJI_SIZE
+INK = (40, 30, 30)
+
+
+def face(skin, eyes, mouth):
+    """A round face with the given eye and mouth coverage functions."""
+    return layers((lambda x, y: disc(x, y, S / 2, S / 2, S * 0.44), skin),
+                  (lambda x, y: coverage(abs(math.hypot(x - S / 2, y - S / 2) - S * 0.44) - 2), (200, 140, 20)),
+                  (eyes, INK), (mouth, INK))
+
+
+def dot_eyes(r=9, dy=0.0):
+    return lambda x, y: max(disc(x, y, S * 0.36, S * (0.4 + dy), r), disc(x, y, S * 0.64, S * (0.4 + dy), r))
+
+
+def line_eyes(tilt=0.0):
+    return lambda x, y: max(coverage(seg(x, y, S * 0.28, S * (0.4 - tilt), S * 0.44, S * (0.4 + tilt)) - 4),
+                            coverage(seg(x, y, S * 0.56, S * (0.4 + tilt), S * 0.72, S * (0.4 - tilt)) - 4))
+
+
+def smile(depth):
+    # An arc through the mouth corners; positive depth smiles, negative frowns.
+    def cover(x, y):
+        best = 1e9
+        for i in range(17):
+            t = i / 16
+            px, py = S * (0.32 + 0.36 * t), S * 0.66 + depth * S * math.sin(math.pi * t)
+            best = min(best, math.hypot(x - px, y - py))
+        return coverage(best - 4.5)
+    return cover
+
+
+def cloud(x, y):
+    # The thought background: a wide cloud with two small puffs trailing down to the left.
+    blobs = [(0.5, 0.42, 0.3), (0.3, 0.45, 0.2), (0.7, 0.45, 0.2), (0.42, 0.3, 0.18), (0.6, 0.3, 0.18),
+             (0.5, 0.55, 0.22), (0.18, 0.82, 0.06), (0.08, 0.93, 0.035)]
+    return max(disc(x, y, S * bx, S * by, S * br) for bx, by, br in blobs)
+
+
+def speech(x, y):
+    tail = coverage(max(seg(x, y, S * 0.12, S * 0.95, S * 0.3, S * 0.7) - 10, 0))
+    return max(box(x, y, S * 0.06, S * 0.08, S * 0.94, S * 0.74, S * 0.16), tail)
+
+
+EMOJI_PICTURES = {
+    "thought": layers((lambda x, y: coverage(-cloud(x, y) * 6 + 3), (90, 90, 100)), (cloud, (255, 255, 255))),
+    "mention": layers((speech, (255, 255, 255)),
+                      (lambda x, y: coverage(abs(box(x, y, S * 0.06, S * 0.08, S * 0.94, S * 0.74, S * 0.16) - 0.5)
+                                             * 8 - 3), (90, 90, 100))),
+    "alert": layers((lambda x, y: box(x, y, S * 0.08, S * 0.04, S * 0.92, S * 0.96, S * 0.2), (255, 160, 40)),
+                    (lambda x, y: box(x, y, S * 0.14, S * 0.1, S * 0.86, S * 0.9, S * 0.16), (255, 255, 255))),
+    "exclamation": layers((lambda x, y: box(x, y, S * 0.42, S * 0.12, S * 0.58, S * 0.66, 8), (220, 40, 40)),
+                          (lambda x, y: disc(x, y, S / 2, S * 0.82, S * 0.09), (220, 40, 40))),
+    "happy": face((255, 214, 70), dot_eyes(), smile(0.12)),
+    "impressed": face((255, 214, 70), dot_eyes(14), lambda x, y: disc(x, y, S / 2, S * 0.7, S * 0.09)),
+    "anxious": face((255, 214, 70), dot_eyes(8), smile(-0.04)),
+    "awkward": face((255, 214, 70), dot_eyes(8, 0.02),
+                    lambda x, y: coverage(seg(x, y, S * 0.34, S * 0.7, S * 0.66, S * 0.66) - 4)),
+    "furious": face((235, 80, 60), line_eyes(0.06), smile(-0.1)),
+    "hungry": face((255, 214, 70), dot_eyes(), lambda x, y: box(x, y, S * 0.36, S * 0.62, S * 0.64, S * 0.76, 10)),
+    "sleepy": face((255, 214, 70), line_eyes(0.0), lambda x, y: disc(x, y, S / 2, S * 0.7, S * 0.05)),
+    "sad": face((150, 200, 255), dot_eyes(), smile(-0.1)),
+}
+
+
+def product_icon(kind):
+    c = S / 2
+    plate = (lambda x, y: box(x, y, S * 0.14, S * 0.8, S * 0.86, S * 0.86, 3), (230, 230, 235))
+    cake = lambda top, body: layers(plate, (lambda x, y: box(x, y, S * 0.2, S * 0.42, S * 0.8, S * 0.8, 8), body),
+                                    (lambda x, y: box(x, y, S * 0.18, S * 0.34, S * 0.82, S * 0.5, 10), top),
+                                    (lambda x, y: disc(x, y, c, S * 0.28, S * 0.07), (220, 40, 50)))
+    donut = lambda glaze: layers(
+        (lambda x, y: coverage(abs(math.hypot(x - c, y - c) - S * 0.27) - S * 0.15), (214, 160, 90)),
+        (lambda x, y: coverage(abs(math.hypot(x - c, y - c - 4) - S * 0.27) - S * 0.11), glaze))
+    cup = lambda liquid: layers(
+        (lambda x, y: box(x, y, S * 0.26, S * 0.3, S * 0.7, S * 0.82, 10), (250, 250, 250)),
+        (lambda x, y: coverage(abs(math.hypot(x - S * 0.74, y - S * 0.52) - S * 0.1) - 5), (250, 250, 250)),
+        (lambda x, y: box(x, y, S * 0.29, S * 0.32, S * 0.67, S * 0.4, 4), liquid))
+    pictures = {
+        "white_cake": cake((255, 250, 240), (245, 225, 200)),
+        "chocolate_cake": cake((110, 60, 35), (150, 90, 55)),
+        "category_cake": cake((255, 200, 220), (245, 225, 200)),
+        "category_square_cake": layers(plate, (lambda x, y: box(x, y, S * 0.26, S * 0.36, S * 0.74, S * 0.8, 2),
+                                               (235, 190, 120)),
+                                       (lambda x, y: box(x, y, S * 0.26, S * 0.36, S * 0.74, S * 0.46, 2), (120, 70, 40))),
+        "category_cheesecake": layers(plate, (lambda x, y: coverage(max(seg(x, y, S * 0.2, S * 0.78, S * 0.8, S * 0.78),
+                                                                         0) - 1) if y < S * 0.78 and abs(x - c) <
+                                               (y - S * 0.3) * 0.7 else 0.0, (250, 230, 170))),
+        "donut_white": donut((255, 250, 250)),
+        "donut_choco": donut((110, 60, 35)),
+        "category_donut": donut((255, 150, 200)),
+        "coffee": cup((110, 65, 35)),
+        "category_coffee": cup((150, 95, 55)),
+        "orange_juice": layers((lambda x, y: box(x, y, S * 0.3, S * 0.18, S * 0.7, S * 0.86, 6), (230, 240, 250)),
+                               (lambda x, y: box(x, y, S * 0.33, S * 0.34, S * 0.67, S * 0.83, 4), (255, 150, 30))),
+        "category_juice": layers((lambda x, y: disc(x, y, c, S * 0.55, S * 0.3), (255, 150, 30)),
+                                 (lambda x, y: box(x, y, S * 0.48, S * 0.14, S * 0.56, S * 0.28, 2), (80, 140, 50))),
+        "croissant": layers((lambda x, y: disc(x, y, c, S * 0.62, S * 0.34) * (1 - disc(x, y, c, S * 0.82, S * 0.28)),
+                             (225, 160, 70))),
+        "category_croissant": layers((lambda x, y: disc(x, y, c, S * 0.62, S * 0.34) *
+                                      (1 - disc(x, y, c, S * 0.82, S * 0.28)), (205, 140, 55))),
+        "pretzel": layers((lambda x, y: max(coverage(abs(math.hypot(x - S * 0.38, y - c) - S * 0.18) - 8),
+                                            coverage(abs(math.hypot(x - S * 0.62, y - c) - S * 0.18) - 8)),
+                           (150, 85, 35))),
+        "category_muffin": layers((lambda x, y: box(x, y, S * 0.28, S * 0.5, S * 0.72, S * 0.84, 6), (200, 120, 160)),
+                                  (lambda x, y: disc(x, y, c, S * 0.44, S * 0.26), (150, 90, 55))),
+        "category_cupcake": layers((lambda x, y: box(x, y, S * 0.3, S * 0.52, S * 0.7, S * 0.84, 6), (120, 180, 230)),
+                                   (lambda x, y: disc(x, y, c, S * 0.42, S * 0.24), (255, 200, 225)),
+                                   (lambda x, y: disc(x, y, c, S * 0.18, S * 0.06), (220, 40, 50))),
+        "category_ice_cream": layers((lambda x, y: coverage(abs(x - c) - (S * 0.9 - y) * 0.35) if y > S * 0.45 else 0.0,
+                                      (220, 170, 100)),
+                                     (lambda x, y: disc(x, y, c, S * 0.36, S * 0.22), (255, 220, 235))),
+    }
+    return pictures[kind]
+
+
+def write_emoji_sprites():
+    EMOJI_OUT.mkdir(parents=True, exist_ok=True)
+    for name, picture in EMOJI_PICTURES.items():
+        write_png(EMOJI_OUT / f"{name}.png", S, S, picture)
+    for name in ["white_cake", "chocolate_cake", "category_cake", "category_square_cake", "category_cheesecake",
+                 "donut_white", "donut_choco", "category_donut", "coffee", "category_coffee", "orange_juice",
+                 "category_juice", "croissant", "category_croissant", "pretzel", "category_muffin",
+                 "category_cupcake", "category_ice_cream"]:
+        write_png(EMOJI_OUT / f"{name}.png", S, S, product_icon(name))
+
+
 def main():
+    write_emoji_sprites()
     OUT.mkdir(parents=True, exist_ok=True)
     write_png(OUT / "premium.png", 64, 64, gem)
     write_png(OUT / "dollar.png", 64, 64, coin)

@@ -47,6 +47,13 @@ void Animation::AddClip(std::shared_ptr<AnimationClip> clip, const std::string& 
     states_.push_back(std::move(state));
 }
 
+std::vector<std::string> Animation::StateNames() const {
+    std::vector<std::string> names;
+    names.reserve(states_.size());
+    for (const auto& state : states_) names.push_back(state.name);
+    return names;
+}
+
 AnimationState* Animation::GetState(const std::string& name) {
     for (auto& state : states_) {
         if (state.name == name) return &state;

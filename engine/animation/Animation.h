@@ -36,6 +36,8 @@ public:
     // Adds (or replaces) a clip under a name; refused past kMaxClips.
     void AddClip(std::shared_ptr<AnimationClip> clip, const std::string& name);
     AnimationState* GetState(const std::string& name);
+    // The state names in the order the clips were added.
+    std::vector<std::string> StateNames() const;
     // Plays the named clip from the start and stops the others; false (logged) for an unknown name.
     bool Play(const std::string& name);
     bool Play() { return Play(defaultClip); }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
+#include "world/customers/StoreClient.h"
 
 // One whole game day: the store opens, the clock runs to the day's end, night falls with a file write, the
 // player ends the day and the next day starts with its own write.
@@ -26,12 +27,18 @@ TEST_F(GameTest, AWholeDayRunsToNightAndThroughEndDayIntoTheNextDay) {
     Frames(10);
     EXPECT_FLOAT_EQ(clock->CurrentTime, 72000.0f);
 
+    // A walker left on the street and a customer still listed go with the new day.
+    clients->ClientsFolder = &loop->scene().CreateGameObject("Clients")->transform();
+    engine::Ref<engine::GameObject> walker =
+        loop->scene().CreateGameObject("Walker", clients->ClientsFolder.get());
+    clients->shoppingClients.emplace_back(walker->AddComponent<StoreClient>());
     game->EndDay();
     EXPECT_FALSE(store->opened);
     EXPECT_FALSE(badge->shopOpen);
     EXPECT_TRUE(interaction->inputLocked);
     Frames(30);
-    EXPECT_EQ(clients->wipes, 1);
+    EXPECT_FALSE(walker);
+    EXPECT_FALSE(clients->HasShoppingClients());
     EXPECT_FALSE(interaction->inputLocked);
     EXPECT_EQ(clock->CurrentDayNumber, 1u);
     EXPECT_EQ(clock->CurrentDayType, DayType::Tuesday);

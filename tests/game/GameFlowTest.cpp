@@ -5,6 +5,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/render/Camera.h"
 #include "engine/window/Screen.h"
+#include "world/customers/StoreClient.h"
 #include "world/orders/CartEntry.h"
 
 using Zel_Usercentrics::Zel_Usercentrics_Manager;
@@ -259,15 +260,16 @@ TEST_F(GameTest, FirstRunShowsTheWelcomeAndThenTheControlsTutorial) {
 TEST_F(GameTest, EndDayButtonWaitsForTheLastCustomerAndGoesWithTheNewDay) {
     Build(true);
     Frames(4);
-    clients->shoppingClients = 1;
+    auto* shopper = loop->scene().CreateGameObject("Shopper")->AddComponent<StoreClient>();
+    clients->shoppingClients.emplace_back(shopper);
     clock->HandleNight();
     EXPECT_FALSE(endDayButton->activeSelf());
-    clients->FinishClient(nullptr);
+    clients->LeaveShop(shopper);
     EXPECT_TRUE(endDayButton->activeSelf());
     game->EndDay();
     EXPECT_FALSE(endDayButton->activeSelf());
     // A customer turning back at the door during the pause shows it again at night...
-    clients->FinishClient(nullptr);
+    clients->EnterToStore(loop->scene().CreateGameObject("Late")->AddComponent<StoreClient>(), nullptr);
     EXPECT_TRUE(endDayButton->activeSelf());
     Frames(30);
     // ...and the new day hides it.

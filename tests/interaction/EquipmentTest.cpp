@@ -147,6 +147,8 @@ TEST_F(EquipmentTest, MoveOnActionFollowsWhatTheStationsOffer) {
         {"no station", {}, true, ActionType::NONE},
         {"empty shopping list", {{coffee}}, false, ActionType::NONE},
     };
+    // Requests go by station group: before the clerk is asked, every station is in the ring.
+    settings->groupRequestsForSameCupboard = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<engine::GameObject*> made;

@@ -72,7 +72,10 @@ TEST_F(StationTapsTest, TheDoorSignOpensAndClosesTheStoreOnOnePressEach) {
         EXPECT_NEAR(hidden->transform().localScale().x, 0.0f, 1e-4f);
         EXPECT_EQ(sign->ToOutline.get(), shown->toOutline.get());
     }
-    EXPECT_FLOAT_EQ(clients->nextSpawnFactor, 0.1f)
+    // The sign was opened 30 frames ago, less than a tenth of the shortest interval.
+    const float longestTenth =
+        0.1f * clients->boostFactor * (clients->baseClientsSpawnTime + clients->randomClientsSpawnTime);
+    EXPECT_LE(clients->nextClientSpawnTimeout - engine::Time::time(), longestTenth)
         << "opening brings the next customer in a tenth of the delay";
 }
 

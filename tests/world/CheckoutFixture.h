@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "StockFixture.h"
+#include "core/save/SaveKeys.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -134,9 +135,12 @@ protected:
         }
     }
 
+    // A queued customer who pays the given way: the saved checkouts count is set to what makes a customer
+    // pay so (none done: cash, one done: card).
     StoreClient* Client(const std::string& name, CheckoutType pays = CheckoutType::Card) {
         auto* client = loop->scene().CreateGameObject(name)->AddComponent<StoreClient>();
-        client->currentCheckoutType = pays;
+        saver->Data().SetValue(SaveKeys::PlayerTable, SaveKeys::PlayerEntry, SaveKeys::Checkouts,
+                               pays == CheckoutType::Card ? 1 : 0);
         client->checkout = checkout;
         checkout->AddToQueue(client);
         return client;

@@ -4,16 +4,38 @@
 
 #include "CheckoutFixture.h"
 #include "engine/core/Random.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshSource.h"
+#include "engine/navigation/NavMeshSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "world/checkout/Plate.h"
 #include "world/checkout/PlateModel.h"
+#include "world/customers/WalkingClient.h"
 
 namespace {
 
 TEST_F(CheckoutTest, TheQueueFillsItsSpotsAndStepsForwardWhenTheHeadLeaves) {
-    StoreClient* first = Client("First");
+    // The customers walk on a floor of their own.
+    engine::GameObject* floor = loop->scene().CreateGameObject("Floor");
+    floor->transform().setPosition({0, -0.1f, 0});
+    floor->AddComponent<engine::BoxCollider>()->size = {20, 0.2f, 20};
+    floor->AddComponent<engine::NavMeshSource>();
+    ASSERT_TRUE(loop->scene().System<engine::NavMeshSystem>().Build());
+    auto walker = [&](const std::string& name, int spot) {
+        StoreClient* client = Client(name);
+        client->transform().setPosition(checkout->queuePositions[static_cast<size_t>(spot)]->position());
+        auto* agent = client->gameObject()->AddComponent<engine::NavMeshAgent>();
+        agent->radius = 0.2f;
+        agent->speed = 1.6f;
+        client->walkingClient = client->gameObject()->AddComponent<WalkingClient>();
+        // Each still wants something, so the new head waits for the clerk instead of leaving.
+        client->clientsShoppingList = {Product(ProductClass::CAKE_WHITE)};
+        return client;
+    };
+    StoreClient* first = walker("First", 0);
     EXPECT_EQ(checkout->GetNextQueuePosition(), checkout->queuePositions[1].get());
-    StoreClient* second = Client("Second");
-    StoreClient* third = Client("Third");
+    StoreClient* second = walker("Second", 1);
+    StoreClient* third = walker("Third", 2);
     EXPECT_EQ(checkout->GetQueueLength(), 3);
     EXPECT_TRUE(checkout->HasMaxQueue());
     EXPECT_EQ(checkout->GetNextQueuePosition(), nullptr) << "a full queue has no next spot";
@@ -24,8 +46,16 @@ TEST_F(CheckoutTest, TheQueueFillsItsSpotsAndStepsForwardWhenTheHeadLeaves) {
     EXPECT_EQ(checkout->GetQueueLength(), 2);
     EXPECT_FALSE(checkout->HasMaxQueue());
     EXPECT_TRUE(checkout->CheckCanCheckout(second));
-    EXPECT_EQ(second->transform().position(), checkout->queuePositions[0]->position());
-    EXPECT_EQ(third->transform().position(), checkout->queuePositions[1]->position());
+    // The head has gone out of the way.
+    first->GetComponent<engine::NavMeshAgent>()->Warp({5, 0, -5});
+    Frames(300);
+    // Each stands at its new spot (the spots are a metre apart; agents brake and keep their distance).
+    auto apart = [](StoreClient* client, engine::Transform* spot) {
+        glm::vec3 d = client->transform().position() - spot->position();
+        return std::hypot(d.x, d.z);
+    };
+    EXPECT_LT(apart(second, checkout->queuePositions[0].get()), 0.4f);
+    EXPECT_LT(apart(third, checkout->queuePositions[1].get()), 0.4f);
 
     // A customer destroyed while queued is gone: the next one is the head and its spot is free.
     engine::Destroy(second->gameObject());
@@ -38,7 +68,7 @@ TEST_F(CheckoutTest, TheQueueFillsItsSpotsAndStepsForwardWhenTheHeadLeaves) {
 TEST_F(CheckoutTest, ScanningAddsThePricesAndTheLastScanStartsThePayment) {
     StoreClient* client = Client("Client");
     ProductData* cake = Product(ProductClass::CAKE_WHITE);
-    client->NextProductsToBuy = {cake};
+    client->clientsShoppingList = {cake};
     std::vector<ShopProduct*> items = Serve(client, {1.25f, 2.25f});
     EXPECT_EQ(checkout->toPayAmount->text, "$0.00");
     checkout->Enter();
@@ -60,7 +90,7 @@ TEST_F(CheckoutTest, ScanningAddsThePricesAndTheLastScanStartsThePayment) {
     checkout->CheckoutProduct(handed);
     EXPECT_FLOAT_EQ(handed->currentPrice, 4.0f) << "the price is fixed when handed over";
     Frames(60);
-    EXPECT_TRUE(client->NextProductsToBuy.empty());
+    EXPECT_TRUE(client->NextProductsToBuy().empty());
     EXPECT_TRUE(handed->CanInteract);
     handed->OnInteractionAction();
     EXPECT_FLOAT_EQ(checkout->currentPayment, 7.5f);

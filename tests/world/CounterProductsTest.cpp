@@ -72,7 +72,9 @@ TEST_F(CounterProductsTest, TheWantedCounterProductsAreReadiedAndHandedOver) {
     EXPECT_EQ(Ready(), 0);
     EXPECT_TRUE(actions.empty());
 
-    client->NextProductsToBuy = {cake, Product(ProductClass::MUFFIN_CHERRY)};
+    // Asked as one group: every wish of the group is looked for.
+    settings->groupRequestsForSameCupboard = true;
+    client->productsToTakeFromCupboard = {cake, Product(ProductClass::MUFFIN_CHERRY)};
     cabinet->ProcessAvailableActions(actions);
     ASSERT_EQ(Ready(), 1);
     ShopProduct* readied = cabinet->Shelves[1]->SelectLastProduct();
@@ -90,7 +92,7 @@ TEST_F(CounterProductsTest, TheWantedCounterProductsAreReadiedAndHandedOver) {
     EXPECT_FLOAT_EQ(readied->GetCurrentPrice(), 2.5f);
 
     // Leaving the cabinet un-readies everything.
-    client->NextProductsToBuy = {donut};
+    client->productsToTakeFromCupboard = {donut};
     cabinet->ProcessAvailableActions(actions);
     EXPECT_EQ(Ready(), 1);
     cabinet->Leave();

@@ -15,7 +15,6 @@ QUEUE_FIRST, QUEUE_STEP = 0.75, 0.8
 # Bills: value in dollars, colour. Coins: value in cents, colour, diameter.
 BILLS = [(1, "#8fbf7a"), (5, "#6aa4c8"), (10, "#d9a55a"), (20, "#5aa66f"), (50, "#c77a9a")]
 COINS = [(1, "#b87333", 0.019), (5, "#c9ccd1", 0.021), (10, "#d5d8dc", 0.018), (25, "#e1e3e6", 0.024)]
-CARD_COLOURS = [("Blue", "#2a5db0", "#f2c94c"), ("Black", "#23262b", "#c9ccd1")]
 
 
 def bill_path(value):
@@ -38,30 +37,6 @@ def write_money(tree_type, shape):
         root = tree.add("Coin_%d" % value)
         shape(tree, root, "Cylinder", colour, (0, 0.001, 0), (size, 0.001, size), gloss=0.8, name="Coin")
         tree.write(coin_path(value))
-
-
-def write_payment_objects(tree_type, shape):
-    """What a paying customer holds out: a bundle of notes, or one of the cards. Tapped on the interactable
-    layer; the collider is larger than the thin model so it is easy to hit."""
-    tree = tree_type()
-    root = tree.add("Cash", layer=INTERACTABLE_LAYER, components=[
-        {"type": "PaymentObject", "fields": {"PaymentType": 0, "canInteractWithoutAim": True}},
-        {"type": "BoxCollider", "fields": {"size": [0.2, 0.06, 0.12], "center": [0, 0.01, 0]}}])
-    for i, (value, colour) in enumerate(BILLS[:3]):
-        shape(tree, root, "Cube", colour, (0.006 * i, 0.003 * i, -0.004 * i), (0.156, 0.002, 0.066),
-              rotation=(0, 8 * i - 8, 0), name="Note%d" % i)
-    shape(tree, root, "Cube", "#d8c27a", (0, 0.005, 0), (0.02, 0.012, 0.07), name="Band")
-    tree.write("prefabs/Checkout/Cash.json")
-
-    for name, colour, chip in CARD_COLOURS:
-        tree = tree_type()
-        root = tree.add("Card" + name, layer=INTERACTABLE_LAYER, components=[
-            {"type": "PaymentObject", "fields": {"PaymentType": 1, "canInteractWithoutAim": True}},
-            {"type": "BoxCollider", "fields": {"size": [0.14, 0.05, 0.1], "center": [0, 0.01, 0]}}])
-        shape(tree, root, "Cube", colour, (0, 0.001, 0), (0.086, 0.002, 0.054), gloss=0.6, name="Body")
-        shape(tree, root, "Cube", chip, (-0.022, 0.0023, 0.006), (0.012, 0.0006, 0.01), gloss=0.8, name="Chip")
-        shape(tree, root, "Cube", "#f4f4f4", (0.01, 0.0023, -0.016), (0.05, 0.0006, 0.006), name="Number")
-        tree.write("prefabs/Checkout/Card%s.json" % name)
 
 
 def text_mesh(text, size, colour, font=48):
@@ -177,5 +152,4 @@ def write_checkout(tree_type, shape):
 
 def write_all(tree_type, shape):
     write_money(tree_type, shape)
-    write_payment_objects(tree_type, shape)
     write_checkout(tree_type, shape)

@@ -9,14 +9,15 @@ CARDS = [("CardBlue", "#2a5fb8", "#e8eef8"), ("CardGold", "#d9a53a", "#fff3d0"),
 
 
 def payment_root(tree, name, kind, size, center):
+    """A payment object tapped without aiming; its collider is larger than the thin model so it is easy to hit."""
     return tree.add(name, layer=INTERACTABLE_LAYER, components=[
-        {"type": "PaymentObject", "fields": {"PaymentType": kind, "needOutline": True}},
+        {"type": "PaymentObject", "fields": {"PaymentType": kind, "needOutline": True, "canInteractWithoutAim": True}},
         {"type": "BoxCollider", "fields": {"size": list(size), "center": list(center)}}])
 
 
 def write_cash(tree_type, shape):
     tree = tree_type()
-    root = payment_root(tree, "Cash", CASH, (0.16, 0.03, 0.08), (0, 0.015, 0))
+    root = payment_root(tree, "Cash", CASH, (0.2, 0.06, 0.12), (0, 0.015, 0))
     # A folded stack of bills with a paper band round the middle.
     for k, color in enumerate(("#6fae6a", "#7dbb77", "#68a463")):
         shape(tree, root, "Cube", color, (0.003 * k, 0.004 + 0.007 * k, 0.002 * k), (0.15, 0.006, 0.07),
@@ -28,7 +29,7 @@ def write_cash(tree_type, shape):
 def write_cards(tree_type, shape):
     for name, body, stripe in CARDS:
         tree = tree_type()
-        root = payment_root(tree, name, CARD, (0.086, 0.01, 0.054), (0, 0.005, 0))
+        root = payment_root(tree, name, CARD, (0.14, 0.05, 0.1), (0, 0.01, 0))
         shape(tree, root, "Cube", body, (0, 0.002, 0), (0.0856, 0.003, 0.054), gloss=0.5, name="Body")
         shape(tree, root, "Cube", stripe, (0, 0.0036, 0.012), (0.0856, 0.0004, 0.008), name="Stripe")
         shape(tree, root, "Cube", "#d8c27a", (-0.025, 0.0036, -0.006), (0.012, 0.0004, 0.009), gloss=0.7,

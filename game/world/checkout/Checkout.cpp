@@ -281,7 +281,7 @@ bool Checkout::OnProductScanned(ShopProduct* pr, bool consumeWhenDone, bool play
     std::erase_if(checkoutedProducts, [](const auto& product) { return !product; });
     currentPayment += pr->currentPrice;
     UpdateToPay();
-    if (checkoutedProducts.empty() && client->NextProductsToBuy.empty()) {
+    if (checkoutedProducts.empty() && client->NextProductsToBuy().empty()) {
         client->StartPayment();
         if (auto* ui = Hub()) ui->ShowAvailableActions({});
     }

@@ -682,7 +682,7 @@ void InteractionSystem::FindOutOperable(const ProductData* nextToBuy) {
     if (!product) {
         Checkout* checkout = currentCheckout.get();
         StoreClient* client = checkout ? checkout->currentClient.get() : nullptr;
-        if (client && !client->NextProductsToBuy.empty()) product = client->NextProductsToBuy.front();
+        if (client && !client->NextProductsToBuy().empty()) product = client->NextProductsToBuy().front();
     }
     SetOperableEquipment(IncludeCheckoutToo(SortOutOrderOfOperable(product)));
     if (Checkout* checkout = currentCheckout.get()) checkout->RefreshActions();

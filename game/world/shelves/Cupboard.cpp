@@ -112,8 +112,8 @@ void Cupboard::ProcessAvailableActions(std::vector<const ActionData*>& actions) 
     InteractionSystem* interaction = InteractionSystem::Instance.get();
     Checkout* checkout = interaction ? interaction->CurrentCheckout() : nullptr;
     StoreClient* client = checkout ? checkout->currentClient.get() : nullptr;
-    if (!client || client->NextProductsToBuy.empty()) return;
-    for (ProductData* wanted : client->NextProductsToBuy) {
+    if (!client || client->NextProductsToBuy().empty()) return;
+    for (ProductData* wanted : client->NextProductsToBuy()) {
         for (ShelvesList* part : Parts()) {
             auto [found, shelf, item] = part->GetRandomProductToPickup({wanted});
             if (!found) continue;

@@ -9,6 +9,7 @@
 #include "core/clock/GameTimeManager.h"
 #include "core/products/ProductManager.h"
 #include "core/save/DataSaver.h"
+#include "core/utils/MyExtensions.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

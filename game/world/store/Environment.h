@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/scene/TemplateRef.h"
+#include "glm/vec3.hpp"
 
 namespace engine {
 class GameObject;

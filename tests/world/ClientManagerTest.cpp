@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "CustomersFixture.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "world/dirt/StoreDirtController.h"
+
+namespace {
+
+// The customer interval with the tuned times, the floor dirt (clamped, and clean before any dirt state
+// exists) and the first-frame and store-opening factors.
+TEST_F(CustomersTest, TheCustomerIntervalFollowsTheDirtAndTheFactor) {
+    struct Case {
+        const char* name;
+        bool dirtState;
+        float dirt;
+        float factor;
+        float low, high;
+    };
+    const Case cases[] = {
+        {"no dirt state yet", false, 0, 1, 10, 15},
+        {"clean floor", true, 0, 1, 10, 15},
+        {"half dirty", true, 0.5f, 1, 25, 30},
+        {"fully dirty", true, 1, 1, 40, 45},
+        {"dirt above full is clamped", true, 3, 1, 40, 45},
+        {"first frame", true, 0, 0.3f, 3, 4.5f},
+        {"store opens on a dirty floor", true, 1, 0.1f, 4, 4.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreDirtController* dirt = nullptr;
+        if (c.dirtState) {
+            dirt = loop->scene().CreateGameObject("Dirt")->AddComponent<StoreDirtController>();
+            dirt->dirtLevel = c.dirt;
+        }
+        float low = 1e9f, high = -1e9f;
+        for (int draw = 0; draw < 200; ++draw) {
+            clients->SetNextClientSpawnTime(c.factor);
+            const float interval = clients->nextClientSpawnTimeout - engine::Time::time();
+            low = std::min(low, interval);
+            high = std::max(high, interval);
+        }
+        EXPECT_GE(low, c.low - 1e-3f);
+        EXPECT_LE(high, c.high + 1e-3f);
+        EXPECT_GT(high - low, (c.high - c.low) * 0.5f) << "the random part is drawn";
+        if (dirt) {
+            engine::Destroy(dirt->gameObject());
+            Frames(1);
+        }
+    }
+}
+
+// The shopping lists: self-service products from the fridges (twice when duplicates are allowed), counter
+// products from the cake cabinet only while few checkouts are done, none beside a full self-service list,
+// and 1 to 4 counter products (or nothing) when the self-service part comes out empty.
+TEST_F(CustomersTest, ShoppingListsFollowTheTuningAndWhatIsOnOffer) {
+    ProductData* water = Product(ProductClass::WATER_STILL_BOTTLE);
+    ProductData* cake = Product(ProductClass::CAKE_WHITE);
+    Cupboard* cabinet = nullptr;
+    struct Case {
+        const char* name;
+        bool fridgeStocked, cabinetStocked, duplicates;
+        int onSelfService;
+        int minSize, maxSize;
+        bool someDuplicate;  // over the draws, some list holds a product twice
+        bool someFull;       // over the draws, some list is four self-service products
+    };
+    const Case cases[] = {
+        {"defaults", true, true, true, 2, 1, 4, true, false},
+        {"no duplicates", true, true, false, 2, 1, 4, false, false},
+        {"four from self-service", true, true, true, 4, 1, 4, true, true},
+        {"counter only", false, true, true, 2, 1, 4, false, false},
+        {"self-service only", true, false, true, 2, 0, 2, true, false},
+        {"nothing on offer", false, false, true, 2, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Fresh cupboards for each case.
+        engine::Destroy(fridge->gameObject());
+        if (cabinet) engine::Destroy(cabinet->gameObject());
+        Frames(1);
+        fridge = MakeCupboard("Fridge", {4, 0, 0});
+        cabinet = MakeCupboard("CakeCabinet", {-4, 0, 0});
+        store->AddNewFurnitureIfNeeded(fridge);
+        store->AddNewFurnitureIfNeeded(cabinet);
+        if (c.fridgeStocked) {
+            fridge->SpawnOnShelf(cola, 0, 3);
+            fridge->SpawnOnShelf(water, 1, 3);
+        }
+        if (c.cabinetStocked) cabinet->SpawnOnShelf(cake, 0, 3);
+        Frames(1);
+        settings->canBuyDuplicatedProducts = c.duplicates;
+        settings->howManyProductsOnSelfService = c.onSelfService;
+        bool duplicate = false, full = false;
+        for (int draw = 0; draw < 300; ++draw) {
+            const std::vector<ProductData*> list = clients->CreateShoppingList(false);
+            ASSERT_GE(static_cast<int>(list.size()), c.minSize);
+            ASSERT_LE(static_cast<int>(list.size()), c.maxSize);
+            int selfService = 0;
+            for (ProductData* product : list) {
+                ASSERT_TRUE(product == cola || product == water || product == cake);
+                selfService += product != cake ? 1 : 0;
+            }
+            ASSERT_LE(selfService, c.onSelfService);
+            ASSERT_LE(std::count(list.begin(), list.end(), cake), 1) << "counter candidates come once each";
+            if (selfService == 4) {
+                full = true;
+                ASSERT_EQ(list.size(), 4u) << "a full self-service list gets no counter product";
+            }
+            if (std::set<ProductData*>(list.begin(), list.end()).size() < list.size()) duplicate = true;
+        }
+        EXPECT_EQ(duplicate, c.someDuplicate);
+        EXPECT_EQ(full, c.someFull);
+    }
+    // At the head of a queue the list holds counter products only.
+    for (int draw = 0; draw < 50; ++draw) {
+        for (ProductData* product : clients->CreateShoppingList(true)) ASSERT_EQ(product, cake);
+    }
+}
+
+// At the decision point: in only by day, while open and while there is room; every customer turned back
+// walks to an exit and is reported finished.
+TEST_F(CustomersTest, TheDecisionPointLetsInOrSendsAway) {
+    // Cakes at the counter: every list has something in it.
+    Cupboard* cabinet = MakeCupboard("CakeCabinet", {-4, 0, 0});
+    store->AddNewFurnitureIfNeeded(cabinet);
+    cabinet->SpawnOnShelf(Product(ProductClass::CAKE_WHITE), 0, 4);
+    fridge->SpawnOnShelf(cola, 0, 4);
+    Frames(1);
+    struct Case {
+        const char* name;
+        bool night, closed;
+        int alreadyInside;
+        bool enters;
+    };
+    const Case cases[] = {
+        {"day and open", false, false, 0, true},
+        {"night", true, false, 0, false},
+        {"closed", false, true, 0, false},
+        {"store full", false, false, 4, false},
+    };
+    clients->maxClients = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clients->WipeAllCitizens();
+        Frames(1);
+        clock->CurrentDayState = c.night ? DayStateType::Night : DayStateType::Day;
+        store->SetOpen(!c.closed);
+        for (int i = 0; i < c.alreadyInside; ++i)
+            clients->shoppingClients.emplace_back(Customer({-1.0f * i, 0, 1}));
+        StoreClient* client = Customer({0, 0, -2});
+        const uint64_t id = client->instanceId();
+        finished.clear();
+        clients->EnterToStore(client, client->walkingClient.get());
+        const auto inside = clients->ShoppingClients();
+        EXPECT_EQ(std::find(inside.begin(), inside.end(), client) != inside.end(), c.enters);
+        EXPECT_EQ(Finished(id), !c.enters);
+        EXPECT_EQ(client->currentDestination == ClientDestination::Exit, !c.enters);
+    }
+    clock->CurrentDayState = DayStateType::Day;
+}
+
+// Customers come during the day while fewer than the cap shop and the store has stock, and walk to the
+// decision point; passers-by cross the street and vanish on the other side.
+TEST_F(CustomersTest, CustomersAndPassersByComeDuringTheDay) {
+    clients->maxClients = 2;
+    clients->boostFactor = 0.05f;
+    // No stock: nobody comes, though the spawn time runs on.
+    clients->nextClientSpawnTimeout = 0;
+    clients->nextSpawnTimeout = 0;
+    Run(1);
+    EXPECT_TRUE(clients->ClientsFolder->children().empty());
+    EXPECT_GT(clients->nextClientSpawnTimeout, engine::Time::time());
+
+    fridge->SpawnOnShelf(cola, 0, 10);
+    clients->nextClientSpawnTimeout = 0;
+    // Customers on their way in, still on the street or inside, never outnumber the cap.
+    int most = 0;
+    for (int frame = 0; frame < 30 * 20; ++frame) {
+        loop->Step(1.0f / 30.0f);
+        int coming = 0;
+        for (engine::Transform* child : clients->ClientsFolder->children()) {
+            auto* client = child->gameObject()->GetComponent<StoreClient>();
+            coming += client && client->currentDestination != ClientDestination::Exit ? 1 : 0;
+        }
+        ASSERT_LE(coming, 2);
+        most = std::max(most, coming);
+    }
+    EXPECT_EQ(most, 2);
+    EXPECT_FALSE(clients->ShoppingClients().empty());
+    EXPECT_FALSE(clients->CitizensFolder->children().empty());
+
+    // Night: nothing more spawns.
+    clients->WipeAllCitizens();
+    clock->CurrentDayState = DayStateType::Night;
+    Run(3);
+    EXPECT_TRUE(clients->ClientsFolder->children().empty());
+    EXPECT_TRUE(clients->CitizensFolder->children().empty());
+    clock->CurrentDayState = DayStateType::Day;
+
+    // A passer-by reaches the far side and is gone.
+    engine::GameObject* citizen = spawner->SpawnNextCitizen(clients->CitizensFolder.get());
+    ASSERT_NE(citizen, nullptr);
+    engine::Ref<engine::GameObject> walker = citizen;
+    EXPECT_TRUE(RunUntil([&] { return !walker; }, 40));
+}
+
+// Spawning: each template once before any repeats; a template without both walker parts is refused at
+// load; close points the player sees rank after every hidden and far point.
+TEST_F(CustomersTest, SpawnPointsAndTemplates) {
+    std::set<std::string> names;
+    for (int i = 0; i < 4; ++i) {
+        WalkingClient* walker = spawner->SpawnPerson(spawner->LeftSpawnPoints[0].get(), nullptr);
+        ASSERT_NE(walker, nullptr);
+        names.insert(walker->gameObject()->name());
+    }
+    EXPECT_EQ(names.size(), 4u);
+
+    engine::LogCapture log;
+    loop->scene().BeginDeferAwake();
+    auto* strict = loop->scene().CreateGameObject("Strict")->AddComponent<ClientSpawner>();
+    strict->ClientPrefabs = {{"prefabs/Payment/CardBlue.json"}, {"prefabs/Customers/Customer_Blue.json"}};
+    loop->scene().EndDeferAwake();
+    EXPECT_EQ(
+        log.Count(engine::LogLevel::Error,
+                  "ClientSpawner: walker template 'prefabs/Payment/CardBlue.json' lacks a WalkingClient or a "
+                  "StoreClient; it is not used"),
+        1);
+    for (int i = 0; i < 3; ++i) {
+        WalkingClient* walker = strict->SpawnPerson(spawner->LeftSpawnPoints[0].get(), nullptr);
+        ASSERT_NE(walker, nullptr);
+        EXPECT_EQ(walker->gameObject()->name(), "Customer_Blue(Clone)");
+    }
+
+    // The player's eye stands in the store looking out to the right-hand close point.
+    engine::GameObject* eye = loop->scene().CreateGameObject("Eye");
+    eye->transform().setPosition({0, 1.6f, 1});
+    eye->transform().LookAt(spawner->CloseRightSpawnPoints[0]->position());
+    auto* camera = eye->AddComponent<engine::Camera>();
+    interaction->RayStart = &eye->transform();
+    interaction->PlayerCamera = camera;
+    EXPECT_EQ(spawner->PointInCameraView(spawner->CloseRightSpawnPoints[0].get(), false),
+              std::numeric_limits<float>::max());
+    EXPECT_LT(spawner->PointInCameraView(spawner->CloseLeftSpawnPoints[0].get(), false), 100.0f);
+    const std::vector<Place> ranked = spawner->GetCandidates(
+        {spawner->CloseRightSpawnPoints[0].get(), spawner->CloseLeftSpawnPoints[0].get()},
+        {spawner->LeftSpawnPoints[0].get(), spawner->RightSpawnPoints[0].get()}, false);
+    ASSERT_EQ(ranked.size(), 4u);
+    EXPECT_EQ(ranked[0].position, spawner->CloseLeftSpawnPoints[0].get()) << "hidden and near";
+    EXPECT_EQ(ranked[3].position, spawner->CloseRightSpawnPoints[0].get()) << "seen: last";
+    // The exit is a far point.
+    engine::Transform* exit = spawner->GetExitSpot();
+    EXPECT_TRUE(exit == spawner->LeftSpawnPoints[0].get() || exit == spawner->RightSpawnPoints[0].get());
+}
+
+}  // namespace
