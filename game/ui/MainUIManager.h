@@ -20,10 +20,10 @@
 #include "ui/screens/MessageScreen.h"
 #include "ui/screens/NextDeliveryScreen.h"
 #include "ui/screens/SettingsScreen.h"
-#include "ui/screens/ShopScreen.h"
 #include "ui/screens/TerminalScreen.h"
 #include "ui/screens/TimedMessageScreen.h"
 #include "ui/screens/TutorialMessageScreen.h"
+#include "ui/shop/ShopScreen.h"
 
 class ActionData;
 class ProductData;
@@ -61,6 +61,8 @@ public:
         std::function<const ProductData*(ProductClass)> productData;
         // Remaining seconds of the first pending order, or nothing without one.
         std::function<std::optional<float>()> firstOrderRemainingTime;
+        // Moves the store's wall out to the sections bought and rebuilds the navigation afterwards.
+        std::function<void()> enlargeStore;
     };
     static inline Links links;
 

@@ -108,9 +108,11 @@ public:
     void OnRewardedSuccess(RewardedType type, int val);
     void OnRewardedFailed(RewardedType type);
 
-private:
     // Locks or unlocks aiming and tapping.
     void LockInput(bool locked);
+    bool IsInputLocked() const;
+
+private:
     // The threshold that ends stored level `level` (table entry or extrapolated).
     int LevelUpperBound(int level) const;
     int LevelLowerBound(int level) const;

@@ -95,10 +95,16 @@ void Grocella::Awake() {
     }
     if (AllSections.empty()) AllSections = GameCatalogue::Shared().Sections();
     DataSaver::OnDataLoaded.Add(this, &Grocella::OnDataLoaded);
+    // A bought section moves the wall out over a second and rebuilds the navigation after it.
+    engine::Ref<Grocella> self(this);
+    MainUIManager::links.enlargeStore = [self] {
+        if (Grocella* store = self.get()) store->UpdateSize(false, true);
+    };
 }
 
 void Grocella::OnDestroy() {
     DataSaver::OnDataLoaded.Remove(this, &Grocella::OnDataLoaded);
+    MainUIManager::links.enlargeStore = nullptr;
 }
 
 void Grocella::OnDataLoaded() {

@@ -1,0 +1,31 @@
+#include "ui/shop/ShopText.h"
+
+#include "engine/platform/Numbers.h"
+#include "ui/AmountFormat.h"
+#include "ui/localization/LocalizationManager.h"
+
+std::string ShopText::ShortPrice(float amount) {
+    return "$" + engine::Invariant::Format(amount);
+}
+
+std::string ShopText::TwoDecimalPrice(float amount) {
+    return "$" + AmountFormat::TwoDecimals(amount);
+}
+
+std::string ShopText::CaptionWithNumber(const std::string& key, int number) {
+    if (LocalizationManager::HasRTLEnabled()) {
+        return std::to_string(number) + " " + LocalizationManager::GetLocalizedString(key, true);
+    }
+    return LocalizationManager::GetLocalizedString(key) + " " + std::to_string(number);
+}
+
+std::string ShopText::CaptionTextWithNumber(const std::string& caption, int number) {
+    if (LocalizationManager::HasRTLEnabled()) {
+        return std::to_string(number) + " " + LocalizationManager::Reverse(caption);
+    }
+    return caption + " " + std::to_string(number);
+}
+
+std::string ShopText::Premium(int amount) {
+    return "<sprite index=1> " + std::to_string(amount);
+}
