@@ -6,6 +6,7 @@
 #include "ui/AmountFormat.h"
 #include "ui/shop/LicenseStoreEntry.h"
 #include "ui/shop/ProductEntry.h"
+#include "ui/shop/ShopText.h"
 
 using namespace engine;
 
@@ -67,7 +68,7 @@ TEST_F(ShopTest, TheCatalogueListsUnlockedFirstAndTheButtonsFillTheCart) {
     Tap(first->AddButton->gameObject());
     const float box = first->CurrentProduct()->GetBoxPrice();
     EXPECT_EQ(TextOf(bar->Amount), "2");
-    EXPECT_EQ(TextOf(bar->Price), "$" + AmountFormat::TwoDecimals(2 * box));
+    EXPECT_EQ(TextOf(bar->Price), ShopText::TwoDecimalPrice(2 * box));
     EXPECT_EQ(TextOf(first->CurrentAmount), "2") << "the chosen amount stays after adding";
 
     Tap(Find("CloseButton"));

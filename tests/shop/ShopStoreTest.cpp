@@ -7,6 +7,7 @@
 #include "ui/shop/BankCurrencyOffer.h"
 #include "ui/shop/LicenseStoreEntry.h"
 #include "ui/shop/SectionBuyEntry.h"
+#include "ui/shop/ShopText.h"
 
 using namespace engine;
 using Managers::StoreServicesManager;
@@ -40,7 +41,7 @@ TEST_F(ShopTest, SectionsNeedLevelAndTheSectionBefore) {
     EXPECT_EQ(TextOf(third->RequiredSection),
               LocalizationManager::GetLocalizedString("UI_REQUIRED_SECTION") + " 2");
     EXPECT_EQ(third->RequiredSection->color, third->notOwnedColor);
-    EXPECT_EQ(TextOf(first->Price), "$" + Invariant::Format(first->CurrentSection()->price));
+    EXPECT_EQ(TextOf(first->Price), ShopText::ShortPrice(first->CurrentSection()->price));
     EXPECT_EQ(first->RequiredLevel->color, first->ownedColor) << "stored level 3 reaches the first section";
 
     const float dollars = saver->GetDollars();
@@ -83,7 +84,7 @@ TEST_F(ShopTest, ServicesShowPriceLevelAndTimeLeft) {
         EXPECT_TRUE(view->gameObject()->activeInHierarchy()) << "entries run while their tab is shown";
         EXPECT_EQ(TextOf(view->_priceText), s->PriceType == PriceType::Premium
                                                 ? "<sprite index=1> " + std::to_string(s->Price)
-                                                : "$" + std::to_string(s->Price));
+                                                : ShopText::Dollars(std::to_string(s->Price)));
         (s->ServiceType == StoreServiceType::TimeBasedService ? timed : instant) = view.get();
     }
     ASSERT_TRUE(timed && instant);
@@ -139,7 +140,7 @@ TEST_F(ShopTest, ItemsShowTheUsesOwned) {
     StoreItemEntryView* mop = shop->StoreItemsView->_views[0].get();
     EXPECT_FALSE(Shown(mop->_ownedText));
     EXPECT_FALSE(Shown(mop->_ownedAmountText));
-    EXPECT_EQ(TextOf(mop->_priceText), "$" + std::to_string(mop->_item->PriceMoney));
+    EXPECT_EQ(TextOf(mop->_priceText), ShopText::Dollars(std::to_string(mop->_item->PriceMoney)));
     Tap(mop->_buyButton->gameObject());
     EXPECT_TRUE(Shown(mop->_ownedAmountText));
     EXPECT_EQ(TextOf(mop->_ownedAmountText), std::to_string(mop->_item->UsesToAddOnPurchase));

@@ -19,6 +19,6 @@ void BankCurrencyOffer::Init() {
         Amount->SetText(ShopText::Premium(CurrencyAmount));
         return;
     }
-    Amount->SetText("$" + std::to_string(CurrencyAmount));
+    Amount->SetText(ShopText::Dollars(std::to_string(CurrencyAmount)));
     Amount->color = {0, 1, 0, 1};
 }

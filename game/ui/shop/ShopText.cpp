@@ -4,12 +4,18 @@
 #include "ui/AmountFormat.h"
 #include "ui/localization/LocalizationManager.h"
 
+std::string ShopText::Dollars(const std::string& amount) {
+    std::string text(1, '$');
+    text.append(amount);
+    return text;
+}
+
 std::string ShopText::ShortPrice(float amount) {
-    return "$" + engine::Invariant::Format(amount);
+    return Dollars(engine::Invariant::Format(amount));
 }
 
 std::string ShopText::TwoDecimalPrice(float amount) {
-    return "$" + AmountFormat::TwoDecimals(amount);
+    return Dollars(AmountFormat::TwoDecimals(amount));
 }
 
 std::string ShopText::CaptionWithNumber(const std::string& key, int number) {

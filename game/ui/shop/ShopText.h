@@ -5,6 +5,8 @@
 // right-to-left mode.
 class ShopText {
 public:
+    // "$" and a number text (built by appending: GCC 12 misreads the operator+ of a one-character literal).
+    static std::string Dollars(const std::string& amount);
     // "$" and the amount in its shortest form (0.99 gives $0.99, 2 gives $2).
     static std::string ShortPrice(float amount);
     // "$" and the amount with two decimals.

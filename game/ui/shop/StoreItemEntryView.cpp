@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "ui/MainUIManager.h"
 #include "ui/localization/LocalizationManager.h"
+#include "ui/shop/ShopText.h"
 
 namespace {
 const auto reg = engine::RegisterComponent<StoreItemEntryView>("StoreItemEntryView")
@@ -52,7 +53,7 @@ void StoreItemEntryView::UpdateTexts() {
     if (!_item) return;
     if (_itemNameText)
         _itemNameText->SetText(LocalizationManager::GetLocalizedString(_item->NameLocalizationKey));
-    if (_priceText) _priceText->SetText("$" + std::to_string(_item->PriceMoney));
+    if (_priceText) _priceText->SetText(ShopText::Dollars(std::to_string(_item->PriceMoney)));
     auto* items = StoreItemsManager::Instance.get();
     const int uses = items ? items->GetUsagesAmount(_item) : 0;
     if (_ownedText) _ownedText->gameObject()->SetActive(uses > 0);

@@ -94,7 +94,7 @@ void StoreServiceView::UpdateTexts() {
             _priceText->SetText(ShopText::Premium(_storeService->Price));
             break;
         case PriceType::Money:
-            _priceText->SetText("$" + std::to_string(_storeService->Price));
+            _priceText->SetText(ShopText::Dollars(std::to_string(_storeService->Price)));
             break;
     }
 }
