@@ -4,7 +4,6 @@
 #include "core/sound/SoundEngine.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "ui/localization/LocalizationManager.h"
 
 namespace {
@@ -56,23 +55,8 @@ void BankOfferElement::LocaleChanged(const engine::Locale&) {
 }
 
 bool BankOfferElement::VideoShowing() {
-    const float now = engine::Time::unscaledTime();
-    // A new game loop starts its clock again: a wait from before it is over.
-    if (waitingForVideo_ && (now < askedAt_ || now - askedAt_ > kVideoAnswerTimeout)) {
-        engine::Log::Warning(
-            "BankOfferElement: the rewarded video was never answered; the offers take taps again");
-        waitingForVideo_ = false;
-    }
-    return waitingForVideo_;
-}
-
-void BankOfferElement::ListenForAnswers() {
-    // Static listeners, added once: they outlive every offer, and a raise clears the wait.
-    static const int tag = 0x0ba4;
-    AdvertisingManager::OnRewardedShown.Remove(&tag);
-    AdvertisingManager::OnRewardedFailure.Remove(&tag);
-    AdvertisingManager::OnRewardedShown.Add(&tag, [](RewardedType, int) { waitingForVideo_ = false; });
-    AdvertisingManager::OnRewardedFailure.Add(&tag, [](RewardedType) { waitingForVideo_ = false; });
+    const auto* ads = AdvertisingManager::Instance.get();
+    return ads && ads->RewardedVideoRunning();
 }
 
 void BankOfferElement::PerformPurchase() {
@@ -86,8 +70,5 @@ void BankOfferElement::PerformPurchase() {
         engine::Log::Error("BankOfferElement: no ads manager shows rewarded videos");
         return;
     }
-    ListenForAnswers();
-    waitingForVideo_ = true;
-    askedAt_ = engine::Time::unscaledTime();
     ads->ShowReawardedVideo(VideoType, GetAdditionalAmount());
 }

@@ -6,13 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-// A bank offer: a reward taken by watching a rewarded video. While one offer's video is showing, no offer
-// can be taken, so each video pays the offer that asked for it.
+// A bank offer: a reward taken by watching a rewarded video. While a video is running no offer can be taken,
+// so each video pays the offer that asked for it.
 class BankOfferElement : public engine::Component {
 public:
     static constexpr const char* freeString = "UI_FREE";
-    // Unscaled seconds after which a request that the ads layer never answered stops blocking the offers.
-    static constexpr float kVideoAnswerTimeout = 120.0f;
 
     engine::Ref<engine::ui::Text> Price;
     RewardedType VideoType = RewardedType::ADDITIONAL_DOLLARS_10;
@@ -31,11 +29,6 @@ public:
     virtual void PerformPurchase();
     void LoadString();
 
-    // A video asked for by an offer has not been answered yet.
+    // A rewarded video is running; no offer takes a tap meanwhile.
     static bool VideoShowing();
-
-private:
-    static void ListenForAnswers();
-    static inline bool waitingForVideo_ = false;
-    static inline float askedAt_ = 0;
 };
