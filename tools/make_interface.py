@@ -3,6 +3,7 @@
 
 assets/prefabs/Interface.json        the canvas with the screen hub, the HUD and every screen the hub holds
 assets/prefabs/CTAMessageEntry.json  one entry of the call-to-action list
+assets/prefabs/Shop/*.json           the shop's entries (tools/interface_shop.py lays out the shop)
 
 The canvas is laid out for 1920x1080 and scales with the window (half width, half height matching), so
 1280x720 shows the same layout at two thirds of the size. Widgets are anchored to the corner or edge they
@@ -220,8 +221,8 @@ def build_interface():
     # The screens the hub switches between or lays over the game; the shop, price, payment, delivery,
     # tutorial and settings screens are filled by their own templates later. The on-screen controls are the
     # player's own canvas, which the player manager hands to the hub.
-    for field, kind, hidden in [("ShopScreen", "ShopScreen", True),
-                                ("TutorialScreen", "TutorialMessageScreen", True),
+    links["ShopScreen"] = interface_shop.build_shop(t, root)
+    for field, kind, hidden in [("TutorialScreen", "TutorialMessageScreen", True),
                                 ("ControlsTutorialScreen", "ControlsTutorialScreen", True)]:
         _, links[field] = screen(t, field, root, kind, hidden=hidden)
 
@@ -354,9 +355,13 @@ def build_cta_entry():
     return t
 
 
+import interface_shop  # noqa: E402  (uses the helpers above)
+
+
 def main():
     check = "--check" in sys.argv[1:]
     outputs = {PREFABS / "Interface.json": build_interface(), PREFABS / "CTAMessageEntry.json": build_cta_entry()}
+    outputs.update(interface_shop.shop_templates(PREFABS))
     stale = []
     for path, template in outputs.items():
         content = template.write(path)
@@ -364,6 +369,7 @@ def main():
             if not path.exists() or path.read_text(encoding="utf-8") != content:
                 stale.append(path.name)
         else:
+            path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(content, encoding="utf-8")
     if stale:
         print("out of date: " + ", ".join(stale) + " (run tools/make_interface.py)")

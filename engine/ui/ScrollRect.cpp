@@ -6,6 +6,7 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectMask2D.h"
 
 namespace engine::ui {
 
@@ -18,7 +19,8 @@ const auto reg = RegisterComponent<ScrollRect>("ScrollRect")
                      .Field("movementType", &ScrollRect::movementType)
                      .Field("inertia", &ScrollRect::inertia)
                      .Field("decelerationRate", &ScrollRect::decelerationRate);
-}
+const auto regMask = RegisterComponent<RectMask2D>("RectMask2D");
+}  // namespace
 
 RectTransform* ScrollRect::View() const {
     if (RectTransform* v = viewport.get()) return v;

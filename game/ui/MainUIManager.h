@@ -21,10 +21,10 @@
 #include "ui/screens/MessageScreen.h"
 #include "ui/screens/NextDeliveryScreen.h"
 #include "ui/screens/SettingsScreen.h"
-#include "ui/screens/ShopScreen.h"
 #include "ui/screens/TerminalScreen.h"
 #include "ui/screens/TimedMessageScreen.h"
 #include "ui/screens/TutorialMessageScreen.h"
+#include "ui/shop/ShopScreen.h"
 
 class ActionData;
 class ProductData;
@@ -66,6 +66,8 @@ public:
         std::function<void(const ProductData*, float)> updatePrices;
         // The first pending order is delivered at once (the orders manager).
         std::function<void()> speedUpCurrentOrder;
+        // Moves the store's wall out to the sections bought and rebuilds the navigation afterwards.
+        std::function<void()> enlargeStore;
     };
     static inline Links links;
 

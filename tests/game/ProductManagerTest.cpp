@@ -87,13 +87,13 @@ TEST_F(ProductManagerTest, BuyingACartPaysOrdersAndStartsANewCart) {
     products->AddToCart(donut, 0);
     products->AddToCart(cola, 1);
     StoreCart* handedOut = products->GetStoreCart();
-    ASSERT_EQ(handedOut->entries.size(), 2u);
+    // A line of 0 boxes is refused when added.
+    ASSERT_EQ(handedOut->entries.size(), 1u);
     EXPECT_EQ(handedOut->GetProductsCount(), 2);
     int bought = 0;
     products->OnStoreCartBought.Add([&] { ++bought; });
     products->BuyCurrentCart();
     EXPECT_FLOAT_EQ(saver->GetDollars(), 88.0f);
-    // The line of 0 boxes is dropped.
     ASSERT_EQ(orders->orders.size(), 1u);
     EXPECT_EQ(orders->orders[0]->product, cola);
     EXPECT_EQ(orders->orders[0]->amount, 2);

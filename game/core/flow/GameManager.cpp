@@ -5,13 +5,17 @@
 
 #include "ExecutionOrder.h"
 #include "consent/Zel_Usercentrics_Manager.h"
+#include "core/catalogue/FurnitureData.h"
 #include "core/catalogue/GameCatalogue.h"
+#include "core/catalogue/ProductData.h"
 #include "core/clock/GameTimeManager.h"
 #include "core/glue/AdvertisingManager.h"
 #include "core/glue/AnalyticsManager.h"
 #include "core/glue/RateMyApp.h"
 #include "core/products/ProductManager.h"
 #include "core/save/DataSaver.h"
+#include "core/services/StoreItemsManager.h"
+#include "core/services/StoreServicesManager.h"
 #include "core/sound/SoundEngine.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Scene.h"
@@ -71,6 +75,18 @@ void GameManager::Awake() {
         auto* game = Instance.get();
         if (game) game->DecreaseDollars(price);
         return game != nullptr;
+    };
+    StoreService::payPrice = [](PriceType type, int price) {
+        auto* game = Instance.get();
+        if (!game) return;
+        if (type == PriceType::Premium)
+            game->DecreasePremium(price);
+        else
+            game->DecreaseDollars(static_cast<float>(price));
+    };
+    ProductManager::hub = []() -> ::MainUIManager* {
+        const auto* game = Instance.get();
+        return game ? game->MainUIManager() : nullptr;
     };
     engine::Tweens::SetCapacity(200, 150);
     engine::Time::setTargetFrameRate(60);
@@ -171,8 +187,28 @@ engine::Routine GameManager::ScheduledInitGame() {
 }
 
 void GameManager::InitData() {
-    // Links every product to its licence; the shop's catalogue views take their lists when they exist.
-    if (auto* products = ProductManager::Instance.get()) products->GetAllProducts();
+    // Links every product to its licence and hands the shop its lists.
+    auto* products = ProductManager::Instance.get();
+    ::MainUIManager* ui = MainUIManager();
+    ::ShopScreen* shop = ui ? ui->ShopScreen.get() : nullptr;
+    std::vector<ProductData*> all;
+    if (products) all = products->GetAllProducts();
+    if (shop) {
+        auto* furniture = FurnitureManager::Instance.get();
+        shop->InitProducts({all.begin(), all.end()}, shop->Populate(shop->ProductStoreView.get()));
+        if (furniture) {
+            shop->InitProducts({furniture->furniture.begin(), furniture->furniture.end()},
+                               shop->Populate(shop->FurnitureStoreView.get()));
+            shop->InitProducts(furniture->equipment, shop->Populate(shop->EquipmentStoreView.get()));
+        }
+        if (products) {
+            shop->InitProducts({products->LicensedProducts.begin(), products->LicensedProducts.end()},
+                               shop->Populate(shop->LicenseStoreView.get()));
+        }
+        if (auto* services = Managers::StoreServicesManager::Instance.get())
+            shop->InitServices(services->Services);
+        if (auto* items = StoreItemsManager::Instance.get()) shop->InitStoreItems(items->Items);
+    }
     if (Grocella* store = Store()) store->UpdateSize(true, false);
     UpdateTimePassed();
 }
@@ -387,6 +423,11 @@ void GameManager::HackStoreLevel() {
     if (!saver) return;
     saver->IncreaseStoreLevel();
     if (auto* ui = MainUIManager()) ui->UpdateStoreLevel(saver->GetStoreLevel(), 1);
+}
+
+bool GameManager::IsInputLocked() const {
+    const auto* interaction = InteractionSystem::Instance.get();
+    return interaction && interaction->inputLocked;
 }
 
 void GameManager::LockInput(bool locked) {

@@ -113,12 +113,14 @@ public:
     void OnRewardedSuccess(RewardedType type, int val);
     void OnRewardedFailed(RewardedType type);
 
+    // Locks or unlocks aiming and tapping.
+    void LockInput(bool locked);
+    bool IsInputLocked() const;
+
 private:
     // Applies the time away counted from the stored exit time, or from lastRun when the game ran frames
     // after it.
     void ApplyTimeAway(std::optional<engine::DateTime> lastRun);
-    // Locks or unlocks aiming and tapping.
-    void LockInput(bool locked);
     // The threshold that ends stored level `level` (table entry or extrapolated).
     int LevelUpperBound(int level) const;
     int LevelLowerBound(int level) const;

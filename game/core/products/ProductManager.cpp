@@ -84,6 +84,8 @@ void ProductManager::UnlockLicense(ProductLicenseData* pd) {
         return;
     }
     pd->SetUnlocked();
+    MainUIManager* ui = hub ? hub() : nullptr;
+    if (ui && ui->ShopScreen) ui->ShopScreen->RefreshStoreProducts(pd->licensedProducts);
     OnNewLicenseBought.Raise(pd);
 }
 
@@ -92,8 +94,32 @@ void ProductManager::InitCart() {
 }
 
 void ProductManager::AddToCart(GeneralProduct* product, int amount) {
+    if (!product) {
+        engine::Log::Error("ProductManager: no item to add to the cart");
+        return;
+    }
+    if (amount <= 0 || !product->IsUnlocked()) {
+        engine::Log::Warning("ProductManager: " + product->GetName() + " is not added to the cart (" +
+                             (amount <= 0 ? "no boxes" : "locked") + ")");
+        return;
+    }
     if (!cart) InitCart();
     cart->AddToCart(product, amount);
+    ShowCart();
+}
+
+int ProductManager::GetCartProductsCount() const {
+    return cart ? cart->GetProductsCount() : 0;
+}
+
+float ProductManager::GetCartPrice() const {
+    return cart ? cart->GetPrice() : 0.0f;
+}
+
+void ProductManager::ShowCart() const {
+    MainUIManager* ui = hub ? hub() : nullptr;
+    ::ShopScreen* shop = ui ? ui->ShopScreen.get() : nullptr;
+    if (shop && shop->ProductStoreView) shop->ProductStoreView->UpdateCartValue(*this);
 }
 
 bool ProductManager::CanBuyCurrentCart() const {
@@ -116,6 +142,7 @@ void ProductManager::BuyCurrentCart() {
 
 void ProductManager::ClearCurrentCart() {
     cart = std::make_shared<StoreCart>();
+    ShowCart();
 }
 
 ShopProduct* ProductManager::SpawnProduct(GeneralProduct* baseProduct) {

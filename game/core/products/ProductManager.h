@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 
 class GeneralProduct;
+class MainUIManager;
 class ProductData;
 class ProductLicenseData;
 class ShopProduct;
@@ -22,6 +23,9 @@ public:
     // the product manager does not reach up to it), which writes the save and refreshes the counter; false
     // when there is no flow, and the save is charged directly.
     static inline std::function<bool(float price)> payCart;
+    // The screen hub, handed over by the game flow as well: the shop's grids and cart bar follow the
+    // licences and the cart through it. Unset, nothing on screen is refreshed.
+    static inline std::function<MainUIManager*()> hub;
     // Every licence in shop order, each with its products; the shipped licences when the scene gives none.
     std::vector<ProductLicenseData*> LicensedProducts;
     // Products that machines make, held by no licence.
@@ -45,6 +49,10 @@ public:
 
     void InitCart();
     StoreCart* GetStoreCart() const { return cart.get(); }
+    // Boxes and price of the current cart (0 without one).
+    int GetCartProductsCount() const;
+    float GetCartPrice() const;
+    // Adds boxes to the cart; refused (logged) for 0 boxes or fewer and for a locked item.
     void AddToCart(GeneralProduct* product, int amount);
     // A cart exists, holds something, and its price is not above the stored dollars.
     bool CanBuyCurrentCart() const;
@@ -53,6 +61,8 @@ public:
     ShopProduct* SpawnProduct(GeneralProduct* baseProduct);
 
 private:
+    // The cart bar shows the current cart.
+    void ShowCart() const;
     std::map<int, ProductData*> productMap;
     // Replaced, never emptied in place: a cart handed out earlier keeps its lines.
     std::shared_ptr<StoreCart> cart;

@@ -97,10 +97,16 @@ void Grocella::Awake() {
     // The door sign is a template instance inside the store, which a scene reference cannot name.
     if (!OpenBadge) OpenBadge = GetComponentInChildren<OpenShop>(true);
     DataSaver::OnDataLoaded.Add(this, &Grocella::OnDataLoaded);
+    // A bought section moves the wall out over a second and rebuilds the navigation after it.
+    engine::Ref<Grocella> self(this);
+    MainUIManager::links.enlargeStore = [self] {
+        if (Grocella* store = self.get()) store->UpdateSize(false, true);
+    };
 }
 
 void Grocella::OnDestroy() {
     DataSaver::OnDataLoaded.Remove(this, &Grocella::OnDataLoaded);
+    MainUIManager::links.enlargeStore = nullptr;
 }
 
 void Grocella::OnDataLoaded() {
