@@ -26,7 +26,7 @@
 #include "world/store/ObjectSpawner.h"
 
 // The start scene of a returning player over a data folder of its own, with a delivery area in front of the
-// player (the scene's own comes with the store layout).
+// player in place of the scene's own on the pavement (arrivals there are covered by the start scene's tests).
 class FurnitureBuyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,7 +63,7 @@ protected:
         ASSERT_NE(environment, nullptr);
         // Boxes arrive 1.6 m in front of where the player starts.
         Frames(5);
-        if (!environment->CardboxSpawner) {
+        {
             const PlayerManager* players = PlayerManager::Instance.get();
             ASSERT_TRUE(players && players->PlayerObject());
             const engine::Transform& start = players->PlayerObject()->transform();

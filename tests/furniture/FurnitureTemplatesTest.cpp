@@ -20,9 +20,9 @@ protected:
         return all;
     }
 
-    static bool IsMachine(StorageType type) {
-        return type == StorageType::COFFEE_MACHINE || type == StorageType::JUICE_SQUEEZER ||
-               type == StorageType::BLENDER;
+    // The drink machines: work stations whose one shelf holds the cup being filled.
+    static bool IsDrinkMachine(StorageType type) {
+        return type == StorageType::COFFEE_MACHINE || type == StorageType::JUICE_SQUEEZER;
     }
 };
 
@@ -49,11 +49,14 @@ TEST_F(FurnitureTemplatesTest, EveryCatalogueEntryHasAPlaceablePiece) {
         for (engine::Collider* collider : object->GetComponentsInChildren<engine::Collider>()) {
             const int layer = collider->gameObject()->layer();
             solid = solid || (!collider->isTrigger && layer == 6);
-            EXPECT_TRUE(layer == 6 || layer == 15) << collider->gameObject()->name();
+            // Layer 4 holds the drink machines' drip trays, where a pour stream lands.
+            EXPECT_TRUE(layer == 6 || layer == 15 || (layer == 4 && IsDrinkMachine(entry->storageType)))
+                << collider->gameObject()->name();
         }
         EXPECT_TRUE(solid);
         auto* cupboard = dynamic_cast<Cupboard*>(piece);
-        const bool stores = entry->storageType != StorageType::NONE && !IsMachine(entry->storageType);
+        const bool stores =
+            entry->storageType != StorageType::NONE && entry->storageType != StorageType::BLENDER;
         EXPECT_EQ(cupboard != nullptr, stores);
         if (cupboard) {
             ASSERT_FALSE(cupboard->Shelves.empty());

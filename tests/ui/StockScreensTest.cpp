@@ -347,8 +347,7 @@ TEST_F(NextDelivery, ANewOrderWithinTheHidingDelayKeepsThePanelOpen) {
     EXPECT_TRUE(Shown(panel->premiumSpeed) && Shown(panel->advertSpeed));
 }
 
-// The start scene has no delivery area yet, so the sped-up order cannot arrive: the orders manager says so,
-// which shows the request reached it.
+// The premium button delivers the first order at once when the player can pay, and does nothing one short.
 TEST_F(NextDelivery, ThePremiumButtonSpeedsUpTheFirstOrderWhenThePlayerCanPay) {
     Start(0);
     auto* orders = OrdersManager::Instance.get();
@@ -360,15 +359,11 @@ TEST_F(NextDelivery, ThePremiumButtonSpeedsUpTheFirstOrderWhenThePlayerCanPay) {
     const int asked = panel->premiumVal;
     ASSERT_GT(asked, 0);
     saver->IncreasePremium(asked - 1);
-    {
-        engine::LogCapture log;
-        TapWidget(panel, "PremiumSpeedUp");
-        EXPECT_FALSE(log.Contains("cannot be delivered")) << "one short: nothing happens";
-        EXPECT_EQ(saver->GetPremium(), asked - 1);
-    }
-    saver->IncreasePremium(1);
-    engine::LogCapture log;
     TapWidget(panel, "PremiumSpeedUp");
-    EXPECT_TRUE(log.Contains("cannot be delivered"));
+    EXPECT_EQ(orders->orders.size(), 1u) << "one short: nothing happens";
+    EXPECT_EQ(saver->GetPremium(), asked - 1);
+    saver->IncreasePremium(1);
+    TapWidget(panel, "PremiumSpeedUp");
+    EXPECT_TRUE(orders->orders.empty()) << "the order is delivered at once";
     EXPECT_EQ(saver->GetPremium(), 0);
 }

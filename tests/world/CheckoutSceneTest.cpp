@@ -201,6 +201,7 @@ TEST_F(CheckoutScene, TheCounterTemplateIsWiredAndStandsInsideTheStoreByTheDoor)
 }
 
 TEST_F(CheckoutScene, ACardPaymentTypedOnTheTerminalRaisesTheDollarsByTheTotal) {
+    saver->IncreaseCheckouts();  // a store's first customer pays cash, its second by card
     StoreClient* client =
         Customer(CheckoutType::Card, {{ProductClass::COLA, 2.5f}, {ProductClass::PARCEL, 1.75f}});
     const std::vector<ShopProduct*> items = OnCounter();

@@ -32,7 +32,6 @@ protected:
 TEST_F(CoffeeServiceTest, ACustomerIsServedACoffeeMadeAtTheMachine) {
     StoreClient* client = Client("Customer", CheckoutType::Card);
     client->clientsShoppingList = {coffee};
-    client->NextProductsToBuy = {coffee};
     client->productsToTakeFromCupboard = {coffee};
     checkout->StartCheckout(client);
     ui->ShowInGame();
@@ -58,7 +57,7 @@ TEST_F(CoffeeServiceTest, ACustomerIsServedACoffeeMadeAtTheMachine) {
     drink->OnInteractionAction();
     Frames(60);
     EXPECT_EQ(drink->AssignedCheckout(), checkout);
-    EXPECT_TRUE(client->NextProductsToBuy.empty());
+    EXPECT_TRUE(client->NextProductsToBuy().empty());
     EXPECT_EQ(interaction->currentlyOperated.get(), checkout);
     EXPECT_FLOAT_EQ(drink->currentPrice, 2.5f);
 

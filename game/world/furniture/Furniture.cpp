@@ -130,16 +130,7 @@ void Furniture::StartMoving(bool newF) {
 }
 
 std::vector<const ActionData*> Furniture::GetAvailableActions() {
-    if (!grabbed) {
-        auto* interaction = InteractionSystem::Instance.get();
-        if (_availableActions.empty() && interaction) {
-            for (ActionType type : availableActionTypes) {
-                if (const ActionData* action = interaction->GetAction(type))
-                    _availableActions.push_back(action);
-            }
-        }
-        return _availableActions;
-    }
+    if (!grabbed) return _availableActions;
     std::vector<const ActionData*> actions = RotateActions;
     if (canPlace) {
         auto* interaction = InteractionSystem::Instance.get();

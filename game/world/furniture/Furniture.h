@@ -46,10 +46,8 @@ public:
     // Length of the drop ray.
     static constexpr float kDropRayLength = 5.0f;
 
-    // Actions offered while the piece stands; taken from availableActionTypes on first use when empty.
+    // Actions offered while the piece stands.
     std::vector<const ActionData*> _availableActions;
-    // The scene's list of the actions offered while the piece stands.
-    std::vector<ActionType> availableActionTypes;
     // Actions offered while it is moved (the turns).
     std::vector<const ActionData*> RotateActions;
     // The kinds of the two lists as the template names them; their assets are looked up on creation.
