@@ -5,6 +5,7 @@
 
 #include "GameFixture.h"
 #include "core/catalogue/GameCatalogue.h"
+#include "core/catalogue/ProductLicenseData.h"
 #include "engine/scene/SceneFile.h"
 #include "world/boxes/CardboxGeneral.h"
 
@@ -57,7 +58,10 @@ TEST(StartScene, ABoughtCartArrivesInTheDeliveryAreaInFrontOfTheStore) {
         ASSERT_NE(environment->Store(), nullptr);
         EXPECT_EQ(environment->Store()->cupboards.size(), 3u) << "the starter cupboards";
         ProductManager* products = ProductManager::Instance.get();
-        products->AddToCart(products->GetProductData(ProductClass::MILK), 2);
+        ProductData* milk = products->GetProductData(ProductClass::MILK);
+        // Its licence is taken in the shop first.
+        if (ProductLicenseData* license = milk->ProductLicense()) products->UnlockLicense(license);
+        products->AddToCart(milk, 2);
         products->BuyCurrentCart();
         loop.Run(60 * 7);
         const auto boxes = environment->GetAllCardboxes();

@@ -11,6 +11,7 @@
 #include "../game/GameFixture.h"
 #include "core/catalogue/GeneralProduct.h"
 #include "core/catalogue/ProductData.h"
+#include "core/catalogue/ProductLicenseData.h"
 #include "world/boxes/CardboxGeneral.h"
 #include "world/orders/CartEntry.h"
 
@@ -32,7 +33,11 @@ protected:
     [[noreturn]] void RunChild(int out) {
         Build(false);
         Frames(40, kFrame);  // 4 s: deliveries come one box a frame, not all at once
-        for (const auto& [kind, boxes] : cart) products->AddToCart(products->GetProductData(kind), boxes);
+        for (const auto& [kind, boxes] : cart) {
+            ProductData* product = products->GetProductData(kind);
+            if (ProductLicenseData* license = product->ProductLicense()) products->UnlockLicense(license);
+            products->AddToCart(product, boxes);
+        }
         int lastIndex = DataSaver::GetLastSaveIndex();
         auto report = [&] {
             const int index = DataSaver::GetLastSaveIndex();

@@ -98,9 +98,9 @@ void ProductManager::AddToCart(GeneralProduct* product, int amount) {
         engine::Log::Error("ProductManager: no item to add to the cart");
         return;
     }
-    if (amount <= 0) {
-        engine::Log::Warning("ProductManager: " + product->GetName() +
-                             " is not added to the cart (no boxes)");
+    if (amount <= 0 || !product->IsUnlocked()) {
+        engine::Log::Warning("ProductManager: " + product->GetName() + " is not added to the cart (" +
+                             (amount <= 0 ? "no boxes" : "locked") + ")");
         return;
     }
     if (!cart) InitCart();
