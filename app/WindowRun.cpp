@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "core/flow/GameManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
@@ -22,6 +23,12 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 720;
+constexpr float kScreenshotFrameTime = 1.0f / 60.0f;
+// Longest a screenshot waits for the game flow to start (consent, save loaded): 10 s of game.
+constexpr int kMaxStartFrames = 600;
+// Frames run after the start before the shot: the screens' show animation (0.25 s) and texts that arrive a
+// frame or two late (the string table, the right-to-left switch) have finished by then.
+constexpr int kSettleFrames = 30;
 
 // Unsets the global render backend when the renderer goes away.
 struct BackendScope {
@@ -38,6 +45,25 @@ struct WindowGraphics {
 WindowGraphics& Graphics() {
     static auto* graphics = new WindowGraphics();
     return *graphics;
+}
+
+// Runs at least the asked frames. A scene with the game flow (the start scene) runs on until the game has
+// started and then settles, so the shot shows the welcome card or the running store with its values, never
+// the frames before them.
+void RunUntilShown(engine::Loop& loop, int frames) {
+    auto waiting = [] {
+        GameManager* game = GameManager::Instance.get();
+        return game && game->ShouldStart;
+    };
+    loop.Step(kScreenshotFrameTime);  // the scene's objects wake on their first frame
+    int ran = 1;
+    for (; waiting() && ran < kMaxStartFrames; ++ran) loop.Step(kScreenshotFrameTime);
+    if (waiting())
+        engine::Log::Error("The game did not start within " + std::to_string(kMaxStartFrames) +
+                           " frames; the screenshot shows it as it is");
+    int rest = frames - ran;
+    if (GameManager::Instance.get()) rest = std::max(rest, kSettleFrames);
+    for (int i = 0; i < rest; ++i) loop.Step(kScreenshotFrameTime);
 }
 
 }  // namespace
@@ -101,7 +127,7 @@ int RunScreenshot(const AppOptions& options) {
     engine::Loop loop;
     engine::Time::setTargetFrameRate(60);
     if (!engine::SceneFile::Load(loop.scene(), options.scene)) return 1;
-    loop.Run(options.frames > 0 ? options.frames : 1, 1.0f / 60.0f);
+    RunUntilShown(loop, options.frames > 0 ? options.frames : 1);
     // The interface is part of what the player sees.
     offscreen.renderer().overlay = [&loop](int width, int height) {
         engine::ui::DrawInterface(loop.scene(), {width, height});

@@ -5,6 +5,7 @@
 // frames); returns the process exit code. Needs a display.
 int RunWindowed(const AppOptions& options);
 
-// Renders what the player sees after the asked frames (1 by default) into the screenshot file, offscreen,
-// with or without a display; returns the process exit code.
+// Renders what the player sees into the screenshot file, offscreen, with or without a display, after the
+// asked frames (1 by default) and, in a scene with the game flow, not before the game has started and its
+// screens have settled; returns the process exit code.
 int RunScreenshot(const AppOptions& options);

@@ -115,6 +115,22 @@ TEST_F(StationTapsTest, APriceTagOpensPriceEditingForTheOfferedProduct) {
     }
 }
 
+// The shipped tag names price setting while aimed at, and the tap opens it.
+TEST_F(StationTapsTest, TheShippedPriceTagNamesAndOpensPriceSetting) {
+    engine::GameObject* object =
+        engine::Instantiate(*engine::Templates::Get("prefabs/Stations/PriceTag.json"));
+    object->transform().setPosition({0, kEye, 1.2f});
+    auto* shelf = Put<Offering>("Shelf", {3, kEye, 3});
+    shelf->offered = ProductClass::COLA;
+    auto* tag = object->GetComponent<PriceLabel>();
+    ASSERT_NE(tag, nullptr);
+    tag->Init(shelf);
+    Frames(2);
+    EXPECT_EQ(InfoText(), Localized("ACTION_SET_PRICE"));
+    Tap();
+    EXPECT_TRUE(interaction->inputLocked);
+}
+
 // The store computer opens the shop with the player's input locked.
 TEST_F(StationTapsTest, TheStoreComputerOpensTheShop) {
     engine::GameObject* object =

@@ -371,6 +371,7 @@ def write_cardboxes():
 
 
 # ---- Price tag ----
+ACTION_SET_PRICE = 8
 def write_price_tag():
     tree = Tree()
     root = tree.add("PriceTag", layer=INTERACTABLE_LAYER, components=[
@@ -379,7 +380,9 @@ def write_price_tag():
     text = tree.add("Price", root, (0, 0, -0.006), components=[
         {"type": "TextMesh", "fields": {"text": "-", "fontSize": 36, "characterSize": 0.0009,
                                         "color": [0.08, 0.08, 0.08, 1]}}])
+    # Aiming at a tag names price setting, which a tap opens.
     tree.objects[0]["components"].insert(0, {"id": tree.new_id(), "type": "PriceLabel", "fields": {
+        "defaultAction": ACTION_SET_PRICE,
         "Price": {"ref": tree.component_id(text, "TextMesh")}, "collid": {"ref": tree.component_id(root, "BoxCollider")}}})
     tree.write("prefabs/Stations/PriceTag.json")
 
