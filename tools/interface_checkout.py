@@ -127,10 +127,10 @@ def build_price_editor(t, root):
 
 
 def build_next_delivery(t, root):
-    """A strip under the counters at the top left: the time to the next delivery, the premium and video
-    speed-ups, and the ready banner over it."""
+    """A strip under the counters at the top left, clear of the notices' panel and above the call-to-action
+    list: the time to the next delivery, the premium and video speed-ups, and the ready banner over it."""
     panel, component = screen(t, "DeliveryScreen", root, "NextDeliveryScreen", animation=FADE)
-    strip = t.obj("Panel", panel, rect=rect((0, 1), pivot=(0, 1), pos=(40, -236), size=(620, 96)),
+    strip = t.obj("Panel", panel, rect=rect((0, 1), pivot=(0, 1), pos=(40, -256), size=(620, 96)),
                   components=[image(PANEL_DARK, "panel", SLICED, raycast=True)])
     time_label = label(t, "TimeLabel", strip, (300, 80), 30, LEFT, rtl=False, anchor=(0, 0.5), pos=(166, 0),
                        wrap=True)
@@ -141,7 +141,7 @@ def build_next_delivery(t, root):
     premium_caption["components"][1]["fields"]["text"] = "<sprite index=1> 1"
     advert, _ = button(t, "AdvertSpeedUp", strip, rect((1, 0.5), pivot=(1, 0.5), pos=(-8, 0), size=(134, 76)),
                        BUTTON_ORANGE, "UI_SPEED_UP_VIDEO", "NextDeliveryScreen.SpeedUpAdvert", font=30)
-    ready = t.obj("DeliveryReady", panel, rect=rect((0, 1), pivot=(0, 1), pos=(40, -236), size=(620, 96)),
+    ready = t.obj("DeliveryReady", panel, rect=rect((0, 1), pivot=(0, 1), pos=(40, -256), size=(620, 96)),
                   components=[image([0.13, 0.42, 0.27, 0.96], "panel", SLICED), view(True, FADE)])
     label(t, "Text", ready, None, 32, key="UI_DELIVERY_READY")
     component["fields"] = {"TimeLabel": ref(time_label["components"][1]),

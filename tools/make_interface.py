@@ -185,7 +185,9 @@ def build_interface():
     button(t, "SettingsButton", hud, rect((1, 1), pivot=(1, 1), pos=(-356, -36), size=(200, 90)), PANEL_DARK,
            "SETTINGS_TITLE", "MainUIManager.ShowSettings", font=30)
 
-    cta = t.obj("CallsToAction", hud, rect=rect((0, 1), pivot=(0, 1), pos=(40, -236), size=(520, 360)),
+    # Under the next-delivery strip (top left, under the counters), so both can show at once; it ends above the
+    # message line.
+    cta = t.obj("CallsToAction", hud, rect=rect((0, 1), pivot=(0, 1), pos=(40, -368), size=(520, 260)),
                 components=[("VerticalLayoutGroup", {"spacing": 12, "childControlWidth": True,
                                                      "childControlHeight": True, "childForceExpandWidth": True})])
     links["CTAMessages"] = t.comp(cta, "CTAMessagesView", _messagesParent=ref(cta["components"][0]),

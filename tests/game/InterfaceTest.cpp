@@ -106,10 +106,17 @@ TEST_F(InterfaceTest, HudScalesWithTheWindowWithoutOverlaps) {
         hub->StartLongClick();
         Frames(1);
         const ui::Rect aim = ScreenRect("HoldRing");
-        const char* widgets[] = {"Counters",        "StoreLevel",   "Calendar",    "CallsToAction",
-                                 "ActionContainer", "EndDayButton", "NoticePanel", "InteractionHint"};
+        const char* widgets[] = {"Counters",       "StoreLevel",    "Calendar",
+                                 "SettingsButton", "CallsToAction", "ActionContainer",
+                                 "EndDayButton",   "NoticePanel",   "InteractionHint"};
         std::map<std::string, ui::Rect> rects;
         for (const char* name : widgets) rects[name] = ScreenRect(name);
+        // The next-delivery strip shows while an order is pending, beside everything above.
+        for (ui::RectTransform* r : loop->scene().FindObjectsOfType<ui::RectTransform>(true))
+            if (r->gameObject()->name() == "Panel" && r->transform().parent() &&
+                r->transform().parent()->gameObject()->name() == "DeliveryScreen")
+                rects["NextDelivery"] = r->ScreenRect();
+        EXPECT_EQ(rects.count("NextDelivery"), 1u);
         for (const auto& [name, r] : rects) {
             SCOPED_TRACE(name);
             EXPECT_GE(r.min().x, 0);
