@@ -12,10 +12,16 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/OverlayWidgets.h"
 
 namespace sdk {
 
 namespace {
+
+using widgets::Box;
+using widgets::Child;
+using widgets::Label;
+using widgets::Place;
 
 using engine::GameObject;
 using engine::ui::Color;
@@ -32,39 +38,6 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kSoft{0.78f, 0.80f, 0.86f, 1};
 constexpr Color kBar{0.25f, 0.26f, 0.30f, 1};
 constexpr Color kCorner{0, 0, 0, 0.65f};
-
-RectTransform* Place(GameObject* o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 position,
-                     glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->pivot = pivot;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return rect;
-}
-
-GameObject* Child(GameObject* parent, const std::string& name) {
-    return parent->scene()->CreateGameObject(name, &parent->transform());
-}
-
-engine::ui::Image* Box(GameObject* o, Color color) {
-    auto* image = o->AddComponent<engine::ui::Image>();
-    image->color = color;
-    return image;
-}
-
-engine::ui::Text* Label(GameObject* parent, const std::string& name, float size, TextAlignment alignment,
-                        Color color) {
-    GameObject* o = Child(parent, name);
-    o->AddComponent<RectTransform>()->Stretch();
-    auto* text = o->AddComponent<engine::ui::Text>();
-    text->fontSize = size;
-    text->alignment = alignment;
-    text->color = color;
-    text->raycastTarget = false;
-    return text;
-}
 
 }  // namespace
 

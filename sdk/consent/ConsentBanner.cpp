@@ -9,10 +9,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "sdk/OverlayWidgets.h"
 
 namespace sdk {
 
 namespace {
+
+using widgets::Box;
+using widgets::Child;
+using widgets::Label;
+using widgets::Place;
 
 using engine::GameObject;
 using engine::ui::Color;
@@ -36,40 +42,6 @@ std::string GetLocalizedText(const char* key) {
 bool RightToLeft() {
     const auto* locale = engine::Localization::SelectedLocale();
     return locale && locale->code == "ar";
-}
-
-// An element placed by anchors (fractions of the parent) with a pixel offset rectangle inside them.
-RectTransform* Place(GameObject* o, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 position,
-                     glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f}) {
-    auto* rect = o->AddComponent<RectTransform>();
-    rect->anchorMin = anchorMin;
-    rect->anchorMax = anchorMax;
-    rect->pivot = pivot;
-    rect->anchoredPosition = position;
-    rect->sizeDelta = size;
-    return rect;
-}
-
-GameObject* Child(GameObject* parent, const std::string& name) {
-    return parent->scene()->CreateGameObject(name, &parent->transform());
-}
-
-engine::ui::Image* Box(GameObject* o, Color color) {
-    auto* image = o->AddComponent<engine::ui::Image>();
-    image->color = color;
-    return image;
-}
-
-engine::ui::Text* Label(GameObject* parent, const std::string& name, float size,
-                        engine::ui::TextAlignment alignment, Color color) {
-    GameObject* o = Child(parent, name);
-    o->AddComponent<RectTransform>()->Stretch();
-    auto* text = o->AddComponent<engine::ui::Text>();
-    text->fontSize = size;
-    text->alignment = alignment;
-    text->color = color;
-    text->raycastTarget = false;
-    return text;
 }
 
 }  // namespace
