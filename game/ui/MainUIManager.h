@@ -14,7 +14,6 @@
 #include "ui/hud/HoldControl.h"
 #include "ui/hud/StoreLevelView.h"
 #include "ui/screens/ActionsScreen.h"
-#include "ui/screens/ControlsTutorialScreen.h"
 #include "ui/screens/DayEndScreen.h"
 #include "ui/screens/EditPriceScreen.h"
 #include "ui/screens/GiveChangeScreen.h"
@@ -23,8 +22,9 @@
 #include "ui/screens/SettingsScreen.h"
 #include "ui/screens/TerminalScreen.h"
 #include "ui/screens/TimedMessageScreen.h"
-#include "ui/screens/TutorialMessageScreen.h"
 #include "ui/shop/ShopScreen.h"
+#include "ui/tutorial/ControlsTutorialScreen.h"
+#include "ui/tutorial/TutorialMessageScreen.h"
 
 class ActionData;
 class ProductData;

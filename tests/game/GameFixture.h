@@ -26,6 +26,7 @@
 #include "engine/platform/DateTime.h"
 #include "engine/platform/storage/Database.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/View.h"
 #include "sdk/StandIns.h"
@@ -33,7 +34,9 @@
 #include "sdk/attribution/AttributionSdk.h"
 #include "services/Orvane.h"
 #include "ui/MainUIManager.h"
+#include "ui/localization/LocalizationManager.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/objectives/PlayerObjective.h"
 #include "world/customers/ClientManager.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/orders/OrdersManager.h"
@@ -171,12 +174,20 @@ protected:
         ui->ControlsTutorialScreen = controls;
         messages = screen("Messages")->AddComponent<MessageScreen>();
         messages->InteractionHint = scene.CreateGameObject("Line", &messages->transform());
+        messages->InteractionHint->AddComponent<engine::ui::RectTransform>();
         ui->BottomMessageScreen = messages;
         levelView = screen("Level")->AddComponent<StoreLevelView>();
         ui->StoreLevel = levelView;
         counters = screen("Counters")->AddComponent<CurrencyCounters>();
         ui->CurrencyCounters = counters;
         game->mainUIManager = ui;
+    }
+
+    // A step of the tutorial that waits for nothing in particular.
+    PlayerObjective* AddTutorialStep() {
+        auto* step = loop->scene().CreateGameObject("Step")->AddComponent<PlayerObjective>();
+        tutorial->PlayerObjectives.emplace_back(step);
+        return step;
     }
 
     void Frames(int count, float delta = 1.0f / 60.0f) {
@@ -202,6 +213,23 @@ protected:
             }
         }
         ADD_FAILURE() << "no button offers " << EnumName(type);
+    }
+
+    // The bottom line shows the string table's text of the key (an error or an info), shifted left or not.
+    ::testing::AssertionResult LineShows(const std::string& key, bool error, bool left,
+                                         const engine::LocalizationArgs& args = {}) const {
+        if (engine::Localization::GetLocalizedString(LocalizationManager::LocalizationTable, key).empty())
+            return ::testing::AssertionFailure() << key << " has no text";
+        const std::string expected = LocalizationManager::GetLocalizedString(key, left, args);
+        if (!messages->infoShown()) return ::testing::AssertionFailure() << "no line shown";
+        if (messages->shownText() != expected)
+            return ::testing::AssertionFailure()
+                   << "the line reads '" << messages->shownText() << "', not '" << expected << "'";
+        if (messages->errorShown() != error) return ::testing::AssertionFailure() << "wrong kind of line";
+        const float x =
+            messages->InteractionHint->GetComponent<engine::ui::RectTransform>()->anchoredPosition.x;
+        if ((x != 0.0f) != left) return ::testing::AssertionFailure() << "line shifted to " << x;
+        return ::testing::AssertionSuccess();
     }
 
     // The database of the slot written last, as the file holds it.

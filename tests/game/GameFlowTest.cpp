@@ -69,20 +69,21 @@ TEST_F(GameTest, ConsentSettlesOnALaterFrame) {
 
 TEST_F(GameTest, ReturningPlayerResumesTheTutorialHalfASecondLater) {
     SeedSave([](engine::Database& db) { db.SetValue<int>("PlayerData", "Player", "GameRuns", 3); });
-    Build(true);
+    Build(true, [&] { AddTutorialStep(); });
     Frames(4);
     ASSERT_FALSE(game->ShouldStart);
     EXPECT_EQ(Stored(saver, "GameRuns"), 4);
     EXPECT_EQ(Count(AttributionCalls(), "ConversionValue 1 low"), 1);
     EXPECT_EQ(Count(AttributionCalls(), "ConversionValue 0 low"), 0);
-    EXPECT_EQ(tutorial->tutorialShown, 0);
+    EXPECT_FALSE(tutorial->tutorialVisible);
     Frames(36);
-    EXPECT_EQ(tutorial->tutorialShown, 1);
+    EXPECT_TRUE(tutorial->tutorialVisible);
+    EXPECT_EQ(Count(sdk::AnalyticsSdk::SentEvents(), "design TUTORIAL_0"), 1);
     EXPECT_FALSE(interaction->inputLocked);
 }
 
 TEST_F(GameTest, FirstRunCountsTheRunOnlyWhenTheWelcomeIsConfirmed) {
-    Build(true);
+    Build(true, [&] { AddTutorialStep(); });
     Frames(4);
     ASSERT_FALSE(game->ShouldStart);
     EXPECT_EQ(Stored(saver, "GameRuns"), 0);
@@ -92,7 +93,7 @@ TEST_F(GameTest, FirstRunCountsTheRunOnlyWhenTheWelcomeIsConfirmed) {
     EXPECT_EQ(Count(sdk::AnalyticsSdk::SentEvents(), "design DAY_"), 1);
     Frames(60);
     // The tutorial waits for the controls tutorial.
-    EXPECT_EQ(tutorial->tutorialShown, 0);
+    EXPECT_FALSE(tutorial->tutorialVisible);
 }
 
 TEST_F(GameTest, NarrowScreensGetAWiderFieldOfView) {
@@ -229,11 +230,10 @@ TEST_F(GameTest, PriceLabelOfAnEmptyShelfOnlyHints) {
     Frames(4);
     game->ShowPriceChangeLabel(ProductClass::NONE);
     EXPECT_FALSE(interaction->inputLocked);
-    EXPECT_TRUE(tutorial->hintsAsked.empty());
+    EXPECT_TRUE(LineShows("HINT_WAIT_FOR_PRODUCT", false, false));
     game->ShowPriceChangeLabel(ProductClass::COLA);
     EXPECT_TRUE(interaction->inputLocked);
-    ASSERT_EQ(tutorial->hintsAsked.size(), 1u);
-    EXPECT_EQ(tutorial->hintsAsked[0], InitialIteractionHint::SetPriceUseSlider);
+    EXPECT_TRUE(LineShows("HINT_SET_PRICE", false, false));
     game->ShowInGame();
     EXPECT_FALSE(interaction->inputLocked);
 }

@@ -111,20 +111,25 @@ TEST_F(EquipmentTest, NextEquipmentWrapsAndSkipsWhatIsGone) {
 TEST_F(EquipmentTest, ActionsGoToTheOperatedEquipmentAndHintsToTheTutorial) {
     Operable* station = Station("Machine", {2, 0.5f, 1});
     MakeCheckout();
+    // The hand points at something when the cake step comes.
+    auto* hand = loop->scene().CreateGameObject("Hand")->AddComponent<engine::ui::RectTransform>();
+    tutorial->GuiHand = hand;
     Frames(1);
     interaction->PerformAction(ActionType::ACT);
     EXPECT_TRUE(station->gameObject()->GetComponent<Actable>()->received.empty());
     checkout->Enter();
     EXPECT_EQ(Step(ActionType::PREPARE_COFFEE), "Machine");
+    EXPECT_TRUE(LineShows("HINT_TAKE_COFFEE", false, false));
     interaction->PerformAction(ActionType::ACT);
     interaction->PerformAction(ActionType::NONE);
     EXPECT_EQ(station->gameObject()->GetComponent<Actable>()->received,
               (std::vector<ActionType>{ActionType::ACT, ActionType::NONE}));
+    EXPECT_TRUE(hand->gameObject()->activeSelf());
     EXPECT_EQ(Step(ActionType::BRING_CAKE), "Checkout");
+    EXPECT_TRUE(LineShows("HINT_TAKE_CAKE", false, false));
+    EXPECT_FALSE(hand->gameObject()->activeSelf()) << "entering for the cake hides the hand";
     EXPECT_EQ(Step(ActionType::PREPARE_JUICE), "Machine");
-    EXPECT_EQ(tutorial->hintsAsked, (std::vector<InitialIteractionHint>{InitialIteractionHint::TakeCoffee,
-                                                                        InitialIteractionHint::ChooseCake}));
-    EXPECT_EQ(tutorial->guiHandHides, 1);
+    EXPECT_TRUE(LineShows("HINT_TAKE_CAKE", false, false)) << "the juice asks for no hint";
     EXPECT_EQ(done.front(), ActionType::ACT);
 }
 

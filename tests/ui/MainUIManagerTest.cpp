@@ -4,6 +4,7 @@
 #include "tests/ui/UITestScene.h"
 #include "ui/MainUIManager.h"
 #include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/objectives/PlayerObjective.h"
 
 using namespace engine;
 
@@ -88,7 +89,8 @@ TEST(MainUIManager, GatedOverlaysAndForwarders) {
     auto* tutorial = h.ui.loop.scene().CreateGameObject("Tutorial")->AddComponent<TutorialManager>();
     hub->RequestShowTutorial(true);
     EXPECT_FALSE(hub->TutorialScreen->IsVisible()) << "every step done";
-    tutorial->stepsLeft = true;
+    tutorial->PlayerObjectives.emplace_back(
+        h.ui.loop.scene().CreateGameObject("Step")->AddComponent<PlayerObjective>());
     hub->RequestShowTutorial(true);
     EXPECT_TRUE(hub->TutorialScreen->IsVisible());
     hub->RequestShowTutorial(false);

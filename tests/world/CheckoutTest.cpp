@@ -74,8 +74,7 @@ TEST_F(CheckoutTest, ScanningAddsThePricesAndTheLastScanStartsThePayment) {
     checkout->Enter();
     for (ShopProduct* item : items)
         EXPECT_TRUE(item->CanInteract) << "entering makes counter items scannable";
-    ASSERT_FALSE(tutorial->hintsAsked.empty());
-    EXPECT_EQ(tutorial->hintsAsked.back(), InitialIteractionHint::TapToScan);
+    EXPECT_TRUE(LineShows("HINT_TAP_PRODUCT", false, false));
 
     items[0]->OnInteractionAction();
     items[1]->OnInteractionAction();

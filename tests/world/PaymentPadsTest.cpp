@@ -57,9 +57,7 @@ TEST_F(PaymentPadsTest, TheTerminalConfirmsOnlyTheAmountDue) {
     EXPECT_EQ(checkout->TerminalValue->text, "12.3") << "mirrored on the counter's terminal";
     Press({"OK"});
     EXPECT_TRUE(terminalPad->IsVisible());
-    ASSERT_FALSE(tutorial->errorsShown.empty());
-    EXPECT_EQ(tutorial->errorsShown.back().hint, ErrorHint::WrongPayment);
-    EXPECT_FALSE(tutorial->errorsShown.back().shiftLeft);
+    EXPECT_TRUE(LineShows("HINT_WRONG_PAYMENT", true, false));
 
     {
         engine::LogCapture log;
@@ -106,9 +104,8 @@ TEST_F(PaymentPadsTest, ChangeButtonsCaptionTheirValueAndStopAtTheLimit) {
     checkout->currentChange = 80.0f;
     Press({"$20"});
     EXPECT_FLOAT_EQ(checkout->currentChange, 80.0f) << "reaching 100 is refused";
-    ASSERT_FALSE(tutorial->errorsShown.empty());
-    EXPECT_EQ(tutorial->errorsShown.back().hint, ErrorHint::ToMuchChange);
-    EXPECT_EQ(tutorial->errorsShown.back().arguments, std::vector<float>{100.0f});
+    EXPECT_TRUE(LineShows("HINT_CANNOT_MORE", true, false, {100.0f}));
+    EXPECT_NE(messages->shownText().find("100"), std::string::npos) << "the limit is in the text";
 }
 
 // The whole checkout through the player's taps and the pads' buttons.
@@ -148,7 +145,7 @@ TEST_F(PaymentPadsTest, ACustomerPaysCashAndTheChangeIsCountedOnThePad) {
     const float dollars = saver->GetDollars();
     Press({"$1", "Confirm"});
     EXPECT_TRUE(changePad->IsVisible());
-    EXPECT_EQ(tutorial->errorsShown.back().hint, ErrorHint::WrongChange);
+    EXPECT_TRUE(LineShows("HINT_NOT_ENOUGH", true, true));
     Press({"$5", "Reset", "$1", "25C", "5C"});
     EXPECT_EQ(labels->Giving->text, "1.30");
     EXPECT_EQ(labels->Giving->color, labels->okColor);

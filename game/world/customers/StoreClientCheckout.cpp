@@ -205,7 +205,14 @@ void StoreClient::AskForProductsIfAny() {
     interaction->FindOutOperable(operable);
     const ActionType next = interaction->FindOutActionTypeForMoveOn();
     if (next == ActionType::PREPARE_COFFEE) Hint(InitialIteractionHint::BringCoffee);
-    if (next == ActionType::BRING_CAKE) Hint(InitialIteractionHint::BringCake);
+    if (next == ActionType::BRING_CAKE) {
+        Hint(InitialIteractionHint::BringCake);
+        // Before the first checkout the hand shows which button brings the cake.
+        auto* tutorial = TutorialManager::Instance.get();
+        DataSaver* saver = DataSaver::Instance.get();
+        if (tutorial && saver && saver->IsDataLoaded() && saver->GetCheckouts() == 0)
+            tutorial->ShowHandOnAction(0);
+    }
 }
 
 EmojiType StoreClient::FindOutEmoji(const std::vector<ProductData*>& products) {

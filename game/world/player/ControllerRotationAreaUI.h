@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
+#include "core/input/PlayerControlsInput.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/PointerEvents.h"
@@ -12,8 +13,9 @@ class ControllerRotationAreaUI : public engine::Component,
                                  public engine::ui::IDragHandler,
                                  public engine::ui::IEndDragHandler {
 public:
-    // Raised on every drag with the scaled delta.
-    static inline engine::Event<glm::vec2> e_OnPlayerRotationControllerDrag;
+    // Raised on every drag with the scaled delta; the same event the interface hears as a look drag.
+    static inline engine::Event<glm::vec2>& e_OnPlayerRotationControllerDrag =
+        PlayerControlsInput::LookDragged;
 
     float RectHeight = 0;     // pixels; the screen height (480 when the screen reports less than 1)
     float scaleFactor = 300;  // drag scale

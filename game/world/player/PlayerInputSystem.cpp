@@ -4,6 +4,7 @@
 
 #include "ExecutionOrder.h"
 #include "core/input/LookSettings.h"
+#include "core/input/PlayerControlsInput.h"
 #include "engine/core/ComponentType.h"
 #include "world/player/ControllerRotationAreaUI.h"
 
@@ -13,6 +14,22 @@ static const auto reg = engine::RegisterComponent<PlayerInputSystem>("PlayerInpu
                             .Field("innerRotationFactor", &PlayerInputSystem::innerRotationFactor)
                             .Field("DragRotationTime", &PlayerInputSystem::DragRotationTime)
                             .Field("DragRotationFactor", &PlayerInputSystem::DragRotationFactor);
+
+namespace {
+// The interface reads the controls through these, without the drags the alternative scheme hands out.
+glm::vec2 MovementOfInstance() {
+    PlayerInputSystem* input = PlayerInputSystem::Instance.get();
+    return input ? input->GetPlayerMovementInput() : glm::vec2(0.0f);
+}
+glm::vec2 LookStickOfInstance() {
+    PlayerInputSystem* input = PlayerInputSystem::Instance.get();
+    engine::InputAction* rotate = input && input->Inputs() ? input->Inputs()->Rotate() : nullptr;
+    if (!rotate || input->IsAlternativeRotationControllerEnabled()) return glm::vec2(0.0f);
+    return rotate->ReadVector2();
+}
+const bool readers = (PlayerControlsInput::movement = &MovementOfInstance,
+                      PlayerControlsInput::lookStick = &LookStickOfInstance, true);
+}  // namespace
 
 void PlayerInputSystem::Awake() {
     Singleton::Awake();
