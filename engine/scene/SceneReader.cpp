@@ -290,6 +290,7 @@ void SceneReader::ParentEntry(Pending& pending) {
 
 Object* SceneReader::ResolveReference(const json& value) {
     if (value.is_null()) return nullptr;
+    if (value.is_object() && value.contains("path")) return ResolvePathReference(value);
     if (value.is_object() && value.size() == 1) {
         auto ref = value.find("ref");
         if (ref != value.end() && ref->is_number_integer()) {
@@ -307,6 +308,58 @@ Object* SceneReader::ResolveReference(const json& value) {
         }
     }
     Log::Error(Where("malformed reference " + value.dump() + " (expected {\"ref\": id})"));
+    return nullptr;
+}
+
+Object* SceneReader::ResolvePathReference(const json& value) {
+    auto ref = value.find("ref");
+    auto path = value.find("path");
+    auto type = value.find("type");
+    const bool wellFormed = ref != value.end() && ref->is_number_integer() && path->is_string() &&
+                            (type == value.end() || type->is_string()) &&
+                            value.size() == (type == value.end() ? 2u : 3u);
+    if (!wellFormed) {
+        Log::Error(Where("malformed reference " + value.dump() +
+                         R"( (expected {"ref": id, "path": "A/B"[, "type": "Component"]}))"));
+        return nullptr;
+    }
+    auto it = ids_.find(ref->get<long long>());
+    Object* start = it == ids_.end() ? nullptr : it->second;
+    GameObject* object =
+        start ? static_cast<GameObject*>(ResolveForType(start, typeid(GameObject))) : nullptr;
+    if (!object) {
+        Log::Error(Where("reference " + value.dump() + " starts at no object of this file"));
+        return nullptr;
+    }
+    // Each name picks the first child of that name, so an instance's inner objects can be named.
+    const std::string names = path->get<std::string>();
+    size_t begin = 0;
+    while (object && begin <= names.size() && !names.empty()) {
+        const size_t end = names.find('/', begin);
+        const std::string name =
+            names.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+        GameObject* next = nullptr;
+        for (Transform* child : object->transform().children()) {
+            if (child->gameObject()->name() == name) {
+                next = child->gameObject();
+                break;
+            }
+        }
+        object = next;
+        if (end == std::string::npos) break;
+        begin = end + 1;
+    }
+    if (!object) {
+        Log::Error(Where("reference " + value.dump() + " names no object"));
+        return nullptr;
+    }
+    if (type == value.end()) return object;
+    const ComponentType* wanted = options_.findType(type->get<std::string>());
+    for (const auto& component : object->components()) {
+        for (const ComponentType* t = &component->type(); wanted && t; t = t->base)
+            if (t == wanted) return component.get();
+    }
+    Log::Error(Where("reference " + value.dump() + " names an object without that component"));
     return nullptr;
 }
 

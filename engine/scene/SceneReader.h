@@ -52,6 +52,9 @@ private:
     void ReadFields(Component& component, const nlohmann::json& fields);
     void RegisterId(const nlohmann::json& entry, Object* object, const std::string& what);
     Object* ResolveReference(const nlohmann::json& value);
+    // {"ref": id, "path": "A/B", "type": "T"}: the object reached from the id by child names, or its
+    // component of that registered type; the way a file names an object inside a template instance.
+    Object* ResolvePathReference(const nlohmann::json& value);
     std::string Where(const std::string& what) const;
 
     Scene& scene_;

@@ -391,3 +391,58 @@ TEST_F(SceneFileTest, SavingATreeDropsReferencesThatLeaveIt) {
     EXPECT_TRUE(written["objects"][0]["components"][0]["fields"]["targetObject"].is_null());
     EXPECT_EQ(log.Count(LogLevel::Warning, "outside"), 1);
 }
+
+// A file names objects and components inside a template instance by a path of child names from the
+// instance's id; an optional type picks a component (a derived one too). Paths that lead nowhere are logged.
+TEST_F(SceneFileTest, PathReferencesReachIntoTemplateInstances) {
+    Write("prefabs/Shelf.json", json::parse(R"({"objects": [
+      {"id": 1, "name": "Shelf"},
+      {"id": 2, "name": "Board", "parent": 1},
+      {"id": 3, "name": "Label", "parent": 2, "components": [{"id": 4, "type": "EarlyMover"}]},
+      {"id": 5, "name": "Board", "parent": 1}]})"));
+    struct Case {
+        const char* name;
+        const char* reference;
+        const char* expectedObject;  // the object the reference lands on; null: none, with an error
+    };
+    const std::vector<Case> cases = {
+        {"object by path", R"({"ref": 10, "path": "Board/Label"})", "Label"},
+        {"first of a name", R"({"ref": 10, "path": "Board"})", "Board"},
+        {"component by type", R"({"ref": 10, "path": "Board/Label", "type": "Mover"})", "Label"},
+        {"no such child", R"({"ref": 10, "path": "Board/Sign"})", nullptr},
+        {"no such component", R"({"ref": 10, "path": "Board", "type": "Mover"})", nullptr},
+        {"unknown start", R"({"ref": 77, "path": "Board"})", nullptr},
+        {"malformed", R"({"ref": 10, "path": 3})", nullptr},
+        {"extra key", R"({"ref": 10, "path": "Board", "type": "Mover", "x": 1})", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Loop loop;
+        LogCapture log;
+        const bool component = std::string(c.reference).find("\"type\"") != std::string::npos;
+        const std::string field = component ? "partner" : "targetTransform";
+        const json data = json::parse(std::string(R"({"objects": [
+          {"id": 10, "name": "Instance", "template": "prefabs/Shelf.json"},
+          {"id": 11, "name": "User", "components": [{"type": "Mover", "fields": {")") +
+                                      field + "\": " + c.reference + "}}]}]}");
+        ASSERT_TRUE(SceneFile::LoadJson(loop.scene(), data, "case.json"));
+        Mover* user = loop.scene().Find("User")->GetComponent<Mover>();
+        ASSERT_NE(user, nullptr);
+        const GameObject* landed =
+            component ? (user->partner ? user->partner->gameObject() : nullptr)
+                      : (user->targetTransform ? user->targetTransform->gameObject() : nullptr);
+        if (!c.expectedObject) {
+            EXPECT_EQ(landed, nullptr);
+            EXPECT_GE(log.Count(LogLevel::Error, "reference"), 1);
+            continue;
+        }
+        ASSERT_NE(landed, nullptr);
+        EXPECT_EQ(landed->name(), c.expectedObject);
+        EXPECT_EQ(landed->transform().parent()->gameObject()->name(),
+                  std::string(c.expectedObject) == "Board" ? "Instance" : "Board");
+        if (std::string(c.name) == "first of a name") {
+            EXPECT_EQ(landed->transform().GetSiblingIndex(), 0);
+        }
+        EXPECT_EQ(log.Count(LogLevel::Error, ""), 0);
+    }
+}
