@@ -137,6 +137,7 @@ def button(t, name, parent, r, color, caption_key=None, call=None, font=34):
 
 def build_interface():
     import interface_checkout  # the checkout's and the stock's screens, in their own module
+    import interface_tutorial  # the tutorial's panel, controls lesson and pointing hand
 
     t = Template()
     root = t.obj("Interface", rect=rect((0, 0), (0, 0), pivot=(0, 0), size=(0, 0)),
@@ -224,9 +225,8 @@ def build_interface():
     # tutorial and settings screens are filled by their own templates later. The on-screen controls are the
     # player's own canvas, which the player manager hands to the hub.
     links["ShopScreen"] = interface_shop.build_shop(t, root)
-    for field, kind, hidden in [("TutorialScreen", "TutorialMessageScreen", True),
-                                ("ControlsTutorialScreen", "ControlsTutorialScreen", True)]:
-        _, links[field] = screen(t, field, root, kind, hidden=hidden)
+    links["TutorialScreen"] = interface_tutorial.build_tutorial_panel(t, root)
+    links["ControlsTutorialScreen"] = interface_tutorial.build_controls_lesson(t, root)
 
     links["SettingsScreen"] = build_settings(t, root)
     links["TerminalScreen"] = interface_checkout.build_terminal(t, root)
@@ -244,6 +244,8 @@ def build_interface():
            "UI_START", "GameManager.CofirmWelcomeMessage", font=42)
 
     links["DayEndScreen"] = build_day_end(t, root)
+    # Last, so the pointing hand draws over every screen.
+    interface_tutorial.build_hand(t, root)
 
     hub["fields"] = {name: ref(component) for name, component in links.items()}
     return t

@@ -7,6 +7,7 @@ panel.png    a rounded white panel for sliced buttons and windows (16-pixel bord
 joystick_ring.png, joystick_knob.png  the on-screen movement joystick's base and stick
 action_*.png the white glyph of each action button (tinted by the button), one per action asset
 ring.png     a white ring for the long-press progress (drawn as a radial fill)
+tutorial_*.png       the tutorial's pointing hand and the controls lesson's pictures (tools/tutorial_sprites.py)
 cta_dirty_floor.png  the call-to-action icon of the dirty floor: a puddle with a drop above it
 ../emoji/*.png  the customers' bubble pictures: the thought, mention and alert backgrounds, the mood faces,
              the exclamation mark and one icon per product kind a customer asks for (write_emoji_sprites)
@@ -16,6 +17,8 @@ import math
 import struct
 import zlib
 from pathlib import Path
+
+import tutorial_sprites
 
 OUT = Path(__file__).resolve().parent.parent / "assets" / "ui" / "sprites"
 
@@ -393,6 +396,7 @@ def main():
     for name, shapes in ACTION_ICONS.items():
         write_png(OUT / f"action_{name}.png", 64, 64, action_icon(shapes))
     (OUT / "SpriteSet.json").write_text('{"sprites": ["dollar", "premium"]}\n')
+    tutorial_sprites.write(OUT, write_png)
 
 
 if __name__ == "__main__":
