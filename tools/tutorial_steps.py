@@ -33,43 +33,50 @@ def store(path):
 
 SHOP = "ShopScreen/Content"
 PRICE = "PriceScreen/Card"
-# A hand left of a control, pointing at it; one under a control, pointing up at it.
-HAND_LEFT = {"HandShift": [-150, 0, 0], "HandRotation": [0, 0, -90]}
-HAND_BELOW = {"HandShift": [0, -90, 0], "HandRotation": [0, 0, 0]}
+# The hand's fingertip on the left part of a control, the hand lying to its left and pointing right: a control
+# draws its children over its earlier siblings only, so the hand lies over what comes before it.
+HAND_LEFT = {"HandShift": [-60, 0, 0], "HandRotation": [0, 0, -90]}
 
 # (object name, step kind, description key, fields)
 STEPS = [
+    # A new store has shelves but only fridge and counter goods: the first purchase is a fridge.
     ("OpenComputer", "InteractableOfType", "TUTORIAL_STEP_OPEN_COMPUTER",
+     {"Parent": {"ref": COMPUTER}, "TypeName": "Computer"}),
+    ("OpenTheFurnitureTab", "PressButtonObjective", "TUTORIAL_STEP_BUY_FURNITURE",
+     {"ButtonsToCheck": [ui(SHOP + "/Tabs/TabFurniture", "Selectable")], "ButtonIndexToFocus": 0, **HAND_LEFT}),
+    ("AddTheFridge", "PressNamedButtonsObjective", "TUTORIAL_STEP_ADD_TO_CART",
+     {"parent": ui(SHOP + "/Pages/FurniturePage/Scroll/Content"), "ButtonsName": "AddButton",
+      "ButtonIndexToFocus": -1}),
+    ("BuyTheFridge", "CustomActionShowButtonObjective", "TUTORIAL_STEP_BUY_CART",
+     {"ButtonsToCheck": ui(SHOP + "/CartBar/BuyButton", "Button"), **HAND_LEFT}),
+    ("WaitForTheFurniture", "HasObjectsOfType", "TUTORIAL_STEP_FURNITURE_BOX",
+     {"Parent": {"ref": DELIVERY}, "TypeName": "CardboxFurniture", "TutorialObjective": False}),
+    ("PlaceTheFridge", "NewFurnitureObjective", "TUTORIAL_STEP_PLACE_FURNITURE", {"AllowedFurnitures": [FRIDGE]}),
+    # Then the goods for it.
+    ("OpenComputerAgain", "InteractableOfType", "TUTORIAL_STEP_OPEN_COMPUTER",
      {"Parent": {"ref": COMPUTER}, "TypeName": "Computer"}),
     ("AddToCart", "PressNamedButtonsObjective", "TUTORIAL_STEP_ADD_TO_CART",
      {"parent": ui(SHOP + "/Pages/ProductsPage/Scroll/Content"), "ButtonsName": "AddButton", "ButtonIndexToFocus": 0,
-      **HAND_BELOW}),
+      **HAND_LEFT}),
     ("BuyCart", "CustomActionShowButtonObjective", "TUTORIAL_STEP_BUY_CART",
-     {"ButtonsToCheck": ui(SHOP + "/CartBar/BuyButton", "Button"), **HAND_BELOW}),
+     {"ButtonsToCheck": ui(SHOP + "/CartBar/BuyButton", "Button"), **HAND_LEFT}),
     ("WaitForDelivery", "NewCardboxSpawned", "TUTORIAL_STEP_WAIT_DELIVERY", {"TutorialObjective": False}),
     ("PickUpTheBox", "ActioneDoneWithArrowObjective", "TUTORIAL_STEP_PICK_BOX",
      {"ActionType": PICK_UP, "ObjectsParent": {"ref": DELIVERY}, "ObjectNameLike": "Cardbox",
       "ArrowPosDiff": [0, 0.3, 0]}),
-    ("StockTheShelf", "ActioneDoneWithArrowObjective", "TUTORIAL_STEP_STOCK_SHELF",
-     {"ActionType": PLACE, "ActionsNumber": 3, "ObjectsParent": store("Cupboards"), "ObjectNameLike": "Shelf1",
+    ("StockTheFridge", "ActioneDoneWithArrowObjective", "TUTORIAL_STEP_STOCK_SHELF",
+     {"ActionType": PLACE, "ActionsNumber": 3, "ObjectsParent": store("Cupboards"), "ObjectNameLike": "Fridge",
       "ArrowPosDiff": [0, 0.3, 0]}),
     ("TapThePriceTag", "InteractableOfType", "TUTORIAL_STEP_SET_PRICE",
-     {"Parent": store("Cupboards"), "TypeName": "PriceLabel", "ArrowPosDiff": [0, 0.15, 0]}),
+     {"Parent": store("Cupboards"), "TypeName": "Fridge/PriceLabel", "ArrowPosDiff": [0, 0.15, 0]}),
     ("MoveTheSlider", "SliderChangeObjective", "TUTORIAL_STEP_MOVE_SLIDER",
-     {"SliderToCheck": ui(PRICE + "/Slider", "Slider"), **HAND_BELOW}),
+     {"SliderToCheck": ui(PRICE + "/Slider", "Slider"), **HAND_LEFT}),
     ("ConfirmThePrice", "PressButtonObjective", "TUTORIAL_STEP_CONFIRM_PRICE",
      {"ButtonsToCheck": [ui(PRICE + "/ConfirmButton", "Button")], "ButtonIndexToFocus": 0, **HAND_LEFT}),
     ("OpenTheStore", "InteractableOfType", "TUTORIAL_STEP_OPEN_STORE",
      {"Parent": store("DoorSign"), "TypeName": "OpenShop"}),
     ("ServeCustomers", "CheckoutObjective", "TUTORIAL_STEP_CHECKOUTS", {"CheckoutsNumber": 3}),
     ("BuyALicence", "NewLicenseObjective", "TUTORIAL_STEP_BUY_LICENSE", {}),
-    ("OpenTheFurnitureTab", "PressButtonObjective", "TUTORIAL_STEP_BUY_FURNITURE",
-     {"ButtonsToCheck": [ui(SHOP + "/Tabs/TabFurniture", "Selectable")], "ButtonIndexToFocus": 0, **HAND_BELOW}),
-    ("BuyTheFridge", "CustomActionShowButtonObjective", "TUTORIAL_STEP_BUY_CART",
-     {"ButtonsToCheck": ui(SHOP + "/CartBar/BuyButton", "Button"), **HAND_BELOW}),
-    ("WaitForTheFurniture", "HasObjectsOfType", "TUTORIAL_STEP_FURNITURE_BOX",
-     {"Parent": {"ref": DELIVERY}, "TypeName": "CardboxFurniture", "TutorialObjective": False}),
-    ("PlaceTheFridge", "NewFurnitureObjective", "TUTORIAL_STEP_PLACE_FURNITURE", {"AllowedFurnitures": [FRIDGE]}),
     ("BuyASection", "NewSectionObjective", "TUTORIAL_STEP_BUY_SECTION", {}),
 ]
 

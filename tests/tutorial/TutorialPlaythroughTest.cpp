@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+
+#include <glm/geometric.hpp>
+
+#include "../game/GameFixture.h"
+#include "../support/SceneScreenshot.h"
+#include "core/catalogue/GeneralProduct.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "sdk/analytics/AnalyticsSdk.h"
+#include "ui/shop/BaseProductEntry.h"
+#include "ui/tutorial/TutorialMessageScreen.h"
+#include "ui/tutorial/objectives/PlayerObjective.h"
+#include "world/player/PlayerInputSystem.h"
+#include "world/player/PlayerManager.h"
+#include "world/player/PlayerObject.h"
+#include "world/stations/Computer.h"
+
+// A new game of the start scene played by a scripted player through the mouse and the keys only: the welcome,
+// the controls lesson and the tutorial's first steps, then a restart over the same save.
+class TutorialPlaythrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder =
+            std::filesystem::temp_directory_path() / ("grocella-playthrough-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::DataFolder::Set(folder);
+        engine::AudioMixer::Instance().UseNullBackend();
+        Load();
+    }
+    void TearDown() override {
+        loop.reset();
+        engine::Input::Reset();
+        GameTest::ClearStaticEvents();
+        engine::DataFolder::Set({});
+        std::filesystem::remove_all(folder);
+    }
+
+    void Load() {
+        loop.reset();
+        GameTest::ClearStaticEvents();
+        engine::Input::Reset();
+        loop = std::make_unique<engine::Loop>();
+        ASSERT_TRUE(engine::SceneFile::Load(loop->scene(), "scenes/Store.json"));
+    }
+
+    // One frame of the player's input: the pointer (the mouse standing in for a finger) and the W key.
+    void Frame() {
+        engine::Input::BeginFrame();
+        engine::Input::SetMousePosition(pointer);
+        if (pressed != engine::Input::GetMouseButton(0)) engine::Input::SetMouseButton(0, pressed);
+        engine::Input::SetKey(engine::KeyCode::W, walking);
+        loop->Step(kFrame);
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    // Frames until the condition holds; false when it did not within the limit.
+    bool Until(const std::function<bool()>& done, int limit) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Frame();
+        }
+        return done();
+    }
+
+    // A click on an interface element: pressed at its centre, released, and the button's animation let run.
+    void Click(const engine::Component* element) {
+        ASSERT_NE(element, nullptr);
+        auto* rect = element->gameObject()->GetComponent<engine::ui::RectTransform>();
+        ASSERT_NE(rect, nullptr);
+        pointer = rect->ScreenRect().center();
+        pressed = true;
+        Frames(2);
+        pressed = false;
+        Frames(20);
+        pointer = kRest;
+    }
+    // A finger drag from one point to another over some frames, then lifted.
+    void Drag(glm::vec2 from, glm::vec2 to, int frames) {
+        pointer = from;
+        pressed = true;
+        Frame();
+        for (int i = 1; i <= frames; ++i) {
+            pointer = from + (to - from) * (static_cast<float>(i) / frames);
+            Frame();
+        }
+        pressed = false;
+        Frames(30);
+        pointer = kRest;
+    }
+    // A tap on the object under the aim, in the middle of the screen.
+    void TapAimed() {
+        pointer = kCentre;
+        pressed = true;
+        Frames(2);
+        pressed = false;
+        Frames(3);
+        pointer = kRest;
+    }
+
+    PlayerObject* Body() const {
+        return PlayerManager::Instance ? PlayerManager::Instance->PlayerObject() : nullptr;
+    }
+    InteractionSystem* Interaction() const { return InteractionSystem::Instance.get(); }
+    TutorialManager* Tutorial() const { return TutorialManager::Instance.get(); }
+    MainUIManager* Hub() const {
+        return GameManager::Instance ? GameManager::Instance->MainUIManager() : nullptr;
+    }
+    int CurrentStep() const { return Tutorial() ? Tutorial()->currentObjective : -1; }
+    std::string StepName() const {
+        auto* tutorial = Tutorial();
+        if (!tutorial || CurrentStep() >= static_cast<int>(tutorial->PlayerObjectives.size())) return "done";
+        auto* step = tutorial->PlayerObjectives[static_cast<size_t>(CurrentStep())].get();
+        return step ? step->gameObject()->name() : "none";
+    }
+    // Waits for the step of that name to be shown: the panel reads its text (the next step starts half a
+    // second after the last).
+    bool StepShown(const std::string& name) {
+        return Until(
+            [&] {
+                if (StepName() != name || !Hub()->TutorialScreen->IsVisible()) return false;
+                auto* step = Tutorial()->PlayerObjectives[static_cast<size_t>(CurrentStep())].get();
+                return PanelText() == step->GetDescription();
+            },
+            120);
+    }
+    std::string PanelText() const { return Hub()->TutorialScreen->TutorialContent->text(); }
+
+    // The object of that path under the root object of that name.
+    engine::GameObject* Find(const std::string& root, const std::string& path) const {
+        engine::GameObject* at = loop->scene().Find(root);
+        size_t begin = 0;
+        while (at && begin < path.size()) {
+            const size_t end = path.find('/', begin);
+            const std::string name =
+                path.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+            engine::GameObject* next = nullptr;
+            for (engine::Transform* child : at->transform().children())
+                if (child->gameObject()->name() == name) next = child->gameObject();
+            at = next;
+            if (end == std::string::npos) break;
+            begin = end + 1;
+        }
+        return at;
+    }
+
+    // The view's yaw and pitch towards a point, in degrees, and the view's own.
+    static float Heading(const glm::vec3& direction) {
+        return glm::degrees(std::atan2(direction.x, direction.z));
+    }
+    static float Wrap(float degrees) {
+        while (degrees > 180) degrees -= 360;
+        while (degrees < -180) degrees += 360;
+        return degrees;
+    }
+    glm::vec3 Eye() const { return Body()->CameraTransform()->position(); }
+    glm::vec3 Forward() const { return Body()->CameraTransform()->forward(); }
+
+    // Turns the view onto a point by dragging over the look area (or pushing the look stick in the standard
+    // scheme), a little each frame, until the aim is on it; done() ends early.
+    bool LookAt(const glm::vec3& target, const std::function<bool()>& done = {}) {
+        const bool drags = PlayerInputSystem::Instance->IsAlternativeRotationControllerEnabled();
+        glm::vec2 at = kDragStart;
+        for (int i = 0; i < 600; ++i) {
+            const glm::vec3 to = target - Eye();
+            const glm::vec3 forward = Forward();
+            const float yawError = Wrap(Heading(to) - Heading(forward));
+            const float pitchError =
+                glm::degrees(std::atan2(to.y, glm::length(glm::vec2(to.x, to.z)))) -
+                glm::degrees(std::atan2(forward.y, glm::length(glm::vec2(forward.x, forward.z))));
+            const bool aligned = std::abs(yawError) < 1.0f && std::abs(pitchError) < 1.0f;
+            if ((done && done()) || (!done && aligned)) {
+                if (pressed) {
+                    pressed = false;
+                    Frame();
+                }
+                engine::Input::WriteControl("<Gamepad>/leftStick", {0, 0});
+                pointer = kRest;
+                Frames(2);
+                return true;
+            }
+            const glm::vec2 step{std::clamp(yawError * kPixelsPerDegree, -14.0f, 14.0f),
+                                 std::clamp(pitchError * kPixelsPerDegree, -14.0f, 14.0f)};
+            if (!drags) {
+                engine::Input::WriteControl("<Gamepad>/leftStick", glm::clamp(step / 14.0f, -1.0f, 1.0f));
+                Frame();
+                continue;
+            }
+            // Each drag starts away from the aim and is lifted before it leaves the look area.
+            if (!pressed || at.x < 700 || at.x > 1180 || at.y < 200 || at.y > 690) {
+                if (pressed) {
+                    pressed = false;
+                    Frame();
+                }
+                at = kDragStart;
+                pointer = at;
+                pressed = true;
+                Frame();
+                continue;
+            }
+            at += step;
+            pointer = at;
+            Frame();
+        }
+        pressed = false;
+        Frame();
+        return false;
+    }
+
+    // Walks to a floor point: turns towards it, then holds W, steering on the way.
+    bool WalkTo(glm::vec2 xz) {
+        for (int leg = 0; leg < 40; ++leg) {
+            const glm::vec3 body = Body()->transform().position();
+            const glm::vec2 to = xz - glm::vec2(body.x, body.z);
+            if (glm::length(to) < 0.25f) {
+                walking = false;
+                Frames(10);
+                return true;
+            }
+            LookAt(Eye() + glm::vec3(to.x, 0.0f, to.y));
+            walking = true;
+            const float metres = std::min(glm::length(to), 1.5f);
+            Frames(std::max(1, static_cast<int>(metres / Body()->_playerBaseSpeed / kFrame) - 2));
+            walking = false;
+            Frames(2);
+        }
+        return false;
+    }
+
+    // Walks along the points, then aims at the object until it is the aimed one.
+    bool Approach(const std::vector<glm::vec2>& path, const glm::vec3& target, Interactable* object) {
+        for (const glm::vec2& point : path)
+            if (!WalkTo(point)) return false;
+        return LookAt(target, [&] { return Interaction()->toInteract.get() == object; });
+    }
+
+    int Count(const std::string& event) const {
+        const auto& sent = sdk::AnalyticsSdk::SentEvents().items();
+        return static_cast<int>(std::count(sent.begin(), sent.end(), event));
+    }
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+    static constexpr float kPixelsPerDegree = 1.0f;
+    static constexpr glm::vec2 kCentre{640, 360};
+    static constexpr glm::vec2 kRest{1270, 10};
+    static constexpr glm::vec2 kDragStart{850, 420};
+
+    std::filesystem::path folder;
+    std::unique_ptr<engine::Loop> loop;
+    glm::vec2 pointer = kRest;
+    bool pressed = false;
+    bool walking = false;
+};
+
+TEST_F(TutorialPlaythrough, ANewGameFromTheWelcomeThroughTheTutorialAndARestart) {
+    Frames(60);
+    MainUIManager* hub = Hub();
+    ASSERT_TRUE(hub && hub->WelcomeScreen && hub->WelcomeScreen->IsVisible());
+    ASSERT_TRUE(Tutorial());
+    EXPECT_EQ(Tutorial()->PlayerObjectives.size(), 19u);
+    Click(Find("Interface", "WelcomeScreen/Card/StartButton")->GetComponent<engine::ui::Button>());
+    EXPECT_FALSE(hub->WelcomeScreen->IsVisible());
+
+    // The controls lesson: look around, then walk.
+    ControlsTutorialScreen* lesson = hub->ControlsTutorialScreen.get();
+    ASSERT_TRUE(lesson && lesson->IsVisible());
+    EXPECT_TRUE(lesson->DragScreen->activeSelf());
+    LookAt(Eye() + glm::vec3(0.3f, 0, 1), [&] { return lesson->state == ControlsTutorialState::MOVE; });
+    EXPECT_EQ(lesson->state, ControlsTutorialState::MOVE);
+    EXPECT_TRUE(lesson->MoveScreen->activeSelf());
+    walking = true;
+    Frames(6);
+    walking = false;
+    EXPECT_EQ(lesson->state, ControlsTutorialState::DONE);
+    ASSERT_TRUE(StepShown("OpenComputer"));
+    EXPECT_FALSE(lesson->IsVisible());
+    EXPECT_EQ(PanelText(), LocalizationManager::GetLocalizedString("TUTORIAL_STEP_OPEN_COMPUTER"));
+    ASSERT_TRUE(Tutorial()->tutorialArrow) << "the arrow stands over the computer";
+    LookAt(loop->scene().Find("StoreComputer")->transform().position() + glm::vec3(0, 0.2f, 0));
+    Frames(30);
+    SceneScreenshot(*loop, "tutorial-arrow-computer");
+
+    // The store computer opens the shop.
+    Computer* computer = loop->scene().Find("StoreComputer")->GetComponentInChildren<Computer>();
+    ASSERT_NE(computer, nullptr);
+    ASSERT_TRUE(Approach({{0.0f, 1.0f}, {-4.2f, 1.0f}}, computer->transform().position(), computer));
+    TapAimed();
+    ASSERT_TRUE(hub->ShopScreen->IsVisible());
+
+    // A new store sells fridge goods first: the player buys a fridge in the furniture tab.
+    ASSERT_TRUE(StepShown("OpenTheFurnitureTab"));
+    engine::GameObject* tab = Find("Interface", "ShopScreen/Content/Tabs/TabFurniture");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(Tutorial()->GuiHand->transform().parent(), &tab->transform()) << "the hand points at the tab";
+    EXPECT_TRUE(Tutorial()->GuiHand->gameObject()->activeInHierarchy());
+    SceneScreenshot(*loop, "tutorial-hand-furniture-tab");
+    Click(tab->GetComponent<engine::ui::Toggle>());
+    ASSERT_TRUE(StepShown("AddTheFridge"));
+    EXPECT_FALSE(Tutorial()->GuiHand->gameObject()->activeSelf());
+    engine::GameObject* grid = Find("Interface", "ShopScreen/Content/Pages/FurniturePage/Scroll/Content");
+    ASSERT_NE(grid, nullptr);
+    BaseProductEntry* fridge = nullptr;
+    for (int scrolls = 0; !fridge && scrolls < 8; ++scrolls) {
+        for (BaseProductEntry* entry : grid->GetComponentsInChildren<BaseProductEntry>()) {
+            const GeneralProduct* product = entry->CurrentProduct();
+            const glm::vec2 at =
+                entry->AddButton->GetComponent<engine::ui::RectTransform>()->ScreenRect().center();
+            if (!fridge && product && product->storageType == StorageType::FRIDGE &&
+                product->GetPrice() <= 200 && at.y > 60 && at.y < 560)
+                fridge = entry;
+        }
+        if (!fridge) Drag({600, 150}, {600, 400}, 20);  // further down the list
+    }
+    ASSERT_NE(fridge, nullptr) << "a fridge the starting money pays for";
+    Click(fridge->AddButton.get());
+    ASSERT_TRUE(StepShown("BuyTheFridge"));
+    EXPECT_EQ(Tutorial()->GuiHand->transform().parent()->gameObject()->name(), "BuyButton");
+    SceneScreenshot(*loop, "tutorial-hand-buy");
+    const float dollars = DataSaver::Instance->GetDollars();
+    Click(Find("Interface", "ShopScreen/Content/CartBar/BuyButton")->GetComponent<engine::ui::Button>());
+    EXPECT_LT(DataSaver::Instance->GetDollars(), dollars);
+    EXPECT_FALSE(Tutorial()->GuiHand->gameObject()->activeSelf());
+
+    // The fridge's box comes to the delivery area.
+    ASSERT_TRUE(StepShown("WaitForTheFurniture"));
+    EXPECT_EQ(hub->TutorialScreen->TutorialTitle->text(),
+              LocalizationManager::GetLocalizedString("TUTORIAL_OBJECTIVE"));
+    ASSERT_TRUE(Until([&] { return StepName() == "PlaceTheFridge"; }, 60 * 30)) << "the box arrives";
+    ASSERT_TRUE(StepShown("PlaceTheFridge"));
+    EXPECT_EQ(DataSaver::Instance->GetTutorialStep(), 5);
+    for (int step = 0; step < 5; ++step)
+        EXPECT_EQ(Count("design TUTORIAL_" + std::to_string(step)), 1) << step;
+
+    // A restart over the same save: the returning player gets the in-game screen, and half a second later the
+    // tutorial resumes at the first step not done.
+    Load();
+    Frames(20);
+    ASSERT_TRUE(Tutorial());
+    EXPECT_EQ(Tutorial()->currentObjective, 5) << "read with the save";
+    EXPECT_FALSE(Hub()->WelcomeScreen->IsVisible());
+    ASSERT_TRUE(StepShown("PlaceTheFridge"));
+    EXPECT_EQ(PanelText(), LocalizationManager::GetLocalizedString("TUTORIAL_STEP_PLACE_FURNITURE"));
+    EXPECT_FALSE(Hub()->ControlsTutorialScreen->IsVisible())
+        << "the controls lesson is for the first run only";
+}
