@@ -42,6 +42,33 @@ TEST(StoreViewGrid, ContentHeightGrowsByRowsOfThree) {
         EXPECT_FLOAT_EQ(view->CalculateHeight(entries), height) << entries;
 }
 
+// The shop's content is scaled down once, at its first frame, on screens squarer than about 16:9.
+TEST(ShopScreenScale, ContentShrinksOnlyOnSquarerScreens) {
+    const glm::vec2 previous = ui::Canvas::ScreenSize();
+    const std::pair<glm::vec2, float> cases[] = {{{1280, 800}, 0.85f},   // 16:10
+                                                 {{1440, 720}, 1.0f},    // 18:9
+                                                 {{1280, 720}, 1.0f},    // 16:9
+                                                 {{1024, 768}, 0.85f}};  // 4:3
+    for (const auto& [screen, scale] : cases) {
+        SCOPED_TRACE(std::to_string(screen.x / screen.y));
+        ui::Canvas::SetScreenSize(screen);
+        Loop loop;
+        GameObject* root = loop.scene().CreateGameObject("Shop");
+        root->AddComponent<ui::RectTransform>();
+        GameObject* content = loop.scene().CreateGameObject("Content");
+        content->transform().SetParent(&root->transform(), false);
+        auto* rect = content->AddComponent<ui::RectTransform>();
+        auto* shop = root->AddComponent<ShopScreen>();
+        shop->ContentToScaleOnIpad = rect;
+        loop.Step(1.0f / 60.0f);
+        loop.Step(1.0f / 60.0f);
+        EXPECT_FLOAT_EQ(content->transform().localScale().x, scale);
+        EXPECT_FLOAT_EQ(content->transform().localScale().y, scale);
+        EXPECT_FLOAT_EQ(content->transform().localScale().z, scale);
+    }
+    ui::Canvas::SetScreenSize(previous);
+}
+
 // The computer opens the catalogue with an empty cart, unlocked products first; the entry buttons fill the
 // cart bar; a new opening starts an empty cart again; filling the lists again does not grow them.
 TEST_F(ShopTest, TheCatalogueListsUnlockedFirstAndTheButtonsFillTheCart) {
@@ -124,6 +151,7 @@ TEST_F(ShopTest, EntryAmountsPricesAndRefusedLines) {
     ASSERT_FALSE(locked->CurrentProduct()->IsUnlocked());
     locked->currentAmount = 3;
     locked->AddToCart();
+    EXPECT_EQ(LastUIClip(), UIClip(UIClipType::WRONG));
     products->AddToCart(locked->CurrentProduct(), 3);
     EXPECT_EQ(products->GetCartProductsCount(), 0) << "a locked product";
 

@@ -8,6 +8,8 @@
 #include "ui/shop/LicenseStoreEntry.h"
 #include "ui/shop/SectionBuyEntry.h"
 #include "ui/shop/ShopText.h"
+#include "world/store/Environment.h"
+#include "world/store/Grocella.h"
 
 using namespace engine;
 using Managers::StoreServicesManager;
@@ -268,4 +270,99 @@ TEST_F(ShopTest, ALicenceAndTwoProductsBoughtAtTheComputerReachTheSave) {
     ASSERT_TRUE(licences);
     EXPECT_NE(std::find(licences->value.begin(), licences->value.end(), data->productId),
               licences->value.end());
+}
+
+// A language switch while the services tab is open renews every entry's texts at once; a service whose price
+// type the game does not know keeps its price label, and a tap on it is refused and logged with nothing paid.
+TEST_F(ShopTest, ServicesFollowTheLanguageAndRefuseAnUnknownPriceType) {
+    Start([](Database& db) {
+        SetPlayer(db, SaveKeys::Dollars, 500.0f);
+        SetPlayer(db, SaveKeys::Premium, 50);
+    });
+    OpenComputer();
+    TapTab(6);
+    const auto& views = shop->StoreServicesView->_views;
+    ASSERT_FALSE(views.empty());
+    Localization::SetSelectedLocale("de");
+    Frames(1);
+    for (const auto& view : views) {
+        const StoreService* s = view->Service();
+        SCOPED_TRACE(s->ServiceID);
+        EXPECT_EQ(TextOf(view->_nameText), LocalizationManager::GetLocalizedString(s->NameKey));
+        EXPECT_EQ(TextOf(view->_descriptionText), LocalizationManager::GetLocalizedString(s->DescriptionKey));
+        EXPECT_EQ(TextOf(view->_requiredLevelText),
+                  LocalizationManager::GetLocalizedString("UI_REQUIRED_STORE_LEVEL") + " " +
+                      std::to_string(s->RequiredStoreLevel + 1));
+    }
+    EXPECT_NE(TextOf(views[0]->_nameText),
+              Localization::GetEntry("GrocellaLocalization", views[0]->Service()->NameKey, "en").value_or(""))
+        << "the German name differs from the English one";
+
+    StoreServiceView* view = views[0].get();
+    StoreService* shipped = view->Service();
+    StoreService odd;
+    odd.ServiceID = "odd";
+    odd.NameKey = shipped->NameKey;
+    odd.DescriptionKey = shipped->DescriptionKey;
+    odd.Price = 1;
+    odd.PriceType = static_cast<PriceType>(7);
+    const std::string shownPrice = TextOf(view->_priceText);
+    view->Setup(&odd);
+    EXPECT_EQ(TextOf(view->_priceText), shownPrice);
+    {
+        LogCapture log;
+        Tap(view->_buyButton->gameObject());
+        EXPECT_TRUE(log.Contains("price type the game does not know"));
+    }
+    EXPECT_EQ(LastUIClip(), UIClip(UIClipType::WRONG));
+    EXPECT_FLOAT_EQ(saver->GetDollars(), 500.0f);
+    EXPECT_EQ(saver->GetPremium(), 50);
+    view->Setup(shipped);
+}
+
+// Every list of the shop filled a second time holds one entry per item, not twice as many.
+TEST_F(ShopTest, EveryListFilledTwiceHoldsEachItemOnce) {
+    Start();
+    OpenComputer();
+    auto* products = ProductManager::Instance.get();
+    auto* services = StoreServicesManager::Instance.get();
+    auto* items = StoreItemsManager::Instance.get();
+    Grocella* store = Environment::Instance ? Environment::Instance->Store() : nullptr;
+    ASSERT_TRUE(products && services && items && store);
+    struct List {
+        const char* name;
+        std::function<void()> fill;
+        std::function<size_t()> count;
+        size_t expected;
+    };
+    const auto children = [](const Ref<ui::RectTransform>& parent) {
+        return parent->transform().children().size();
+    };
+    const auto& sections = store->AllSections;
+    const List lists[] = {
+        {"products", [&] { shop->InitStoreProducts(products->GetAllProducts()); },
+         [&] { return children(shop->ProductStoreView->ProductParent); }, products->GetAllProducts().size()},
+        {"licences", [&] { shop->InitLicesnes(products->LicensedProducts); },
+         [&] { return children(shop->LicenseStoreView->ProductParent); }, products->LicensedProducts.size()},
+        {"sections",
+         [&] {
+             shop->InitSections({sections.begin(), sections.end()});
+         },
+         [&] { return children(shop->SectionsView->ProductParent); }, sections.size()},
+        {"services", [&] { shop->InitServices(services->Services); },
+         [&] { return children(shop->StoreServicesView->_content); }, services->Services.size()},
+        {"items", [&] { shop->InitStoreItems(items->Items); },
+         [&] { return children(shop->StoreItemsView->_contentRoot); }, items->Items.size()},
+    };
+    for (const List& list : lists) {
+        SCOPED_TRACE(list.name);
+        ASSERT_GT(list.expected, 0u);
+        list.fill();
+        list.fill();
+        Frames(2);
+        EXPECT_EQ(list.count(), list.expected);
+    }
+    EXPECT_EQ(shop->SectionsView->updatables.size(), sections.size());
+    EXPECT_EQ(shop->StoreServicesView->_views.size(), services->Services.size());
+    EXPECT_EQ(shop->StoreItemsView->_views.size(), items->Items.size());
 }
