@@ -175,13 +175,14 @@ def entry_root(t, name, size, color=CARD):
 def build_product_entry():
     t = Template()
     entry = entry_root(t, "ProductEntry", CELL)
-    picture = t.obj("Picture", entry, rect=rect((0, 1), pivot=(0, 1), pos=(18, -18), size=(150, 150)),
+    picture = t.obj("Picture", entry, rect=rect((0, 1), pivot=(0, 1), pos=(18, -18), size=(120, 120)),
                     components=[image(WHITE)])
     name = dark_label(t, "Name", entry, (340, 56), 34, LEFT, anchor=(0, 1), pos=(356, -46), wrap=True)
     display = dark_label(t, "Display", entry, (340, 40), 30, LEFT, anchor=(0, 1), pos=(356, -100))
     dark_label(t, "PerBoxCaption", entry, (250, 40), 30, LEFT, key="UI_PER_BOX", anchor=(0, 1), pos=(311, -145))
     box = dark_label(t, "BoxAmount", entry, (80, 40), 30, LEFT, anchor=(0, 1), pos=(486, -145), rtl=False)
-    unit = dark_label(t, "UnitPrice", entry, (150, 40), 32, CENTER, anchor=(0, 1), pos=(93, -192), rtl=False)
+    # The unit price under the picture, clear of the amount buttons below it.
+    unit = dark_label(t, "UnitPrice", entry, (150, 32), 30, CENTER, anchor=(0, 1), pos=(78, -153), rtl=False)
     minus, _ = small_button(t, "Minus", entry, rect((0, 0), pivot=(0, 0), pos=(18, 110), size=(80, 70)),
                             BUTTON_BLUE, caption="-", font=44)
     amount = dark_label(t, "Amount", entry, (80, 70), 38, anchor=(0, 0), pos=(148, 145), rtl=False)
@@ -210,9 +211,11 @@ def build_license_entry():
     name = dark_label(t, "Name", entry, (300, 50), 36, LEFT, anchor=(0, 1), pos=(276, -42), rtl=False)
     price = dark_label(t, "UnitPrice", entry, (120, 50), 34, RIGHT, anchor=(1, 1), pos=(-78, -42), rtl=False)
     level = dark_label(t, "RequiredLevel", entry, (400, 40), 30, LEFT, anchor=(0, 1), pos=(326, -88), rtl=False)
-    rows = t.obj("Products", entry, rect=rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -124), size=(-36, 120)),
-                 components=[("GridLayoutGroup", {"cellSize": [164, 40], "spacing": [6, 2], "constraint": 1,
-                                                  "constraintCount": 3})])
+    # Two product names a row, small enough that the longest fit and a contract of ten products stays above
+    # the buy button.
+    rows = t.obj("Products", entry, rect=rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -118), size=(-36, 130)),
+                 components=[("GridLayoutGroup", {"cellSize": [246, 26], "spacing": [12, 0], "constraint": 1,
+                                                  "constraintCount": 2})])
     buy, _ = small_button(t, "BuyButton", entry, rect((0.5, 0), pivot=(0.5, 0), pos=(0, 18), size=(504, 80)),
                           BUTTON_GREEN, "UI_BUY")
     owned = t.obj("Owned", entry, active=False, rect=rect((0.5, 0), pivot=(0.5, 0), pos=(0, 18), size=(504, 80)),
@@ -228,8 +231,8 @@ def build_license_entry():
 
 def build_license_row():
     t = Template()
-    row = t.obj("LicenseRow", rect=rect((0, 1), pivot=(0, 1), size=(164, 40)))
-    t.comp(row, "Text", **text(30, LEFT, CARD_TEXT)[1])
+    row = t.obj("LicenseRow", rect=rect((0, 1), pivot=(0, 1), size=(246, 26)))
+    t.comp(row, "Text", **text(22, LEFT, CARD_TEXT)[1])
     t.comp(row, "LicenseRowProduct", ProductName=ref(row["components"][1]))
     return t
 
