@@ -206,19 +206,19 @@ def build_product_entry():
 def build_license_entry():
     t = Template()
     entry = entry_root(t, "LicenseEntry", CELL)
-    picture = t.obj("Picture", entry, rect=rect((0, 1), pivot=(0, 1), pos=(18, -18), size=(90, 90)),
+    picture = t.obj("Picture", entry, rect=rect((0, 1), pivot=(0, 1), pos=(18, -14), size=(64, 64)),
                     components=[image(WHITE)])
-    name = dark_label(t, "Name", entry, (300, 50), 36, LEFT, anchor=(0, 1), pos=(276, -42), rtl=False)
-    price = dark_label(t, "UnitPrice", entry, (120, 50), 34, RIGHT, anchor=(1, 1), pos=(-78, -42), rtl=False)
-    level = dark_label(t, "RequiredLevel", entry, (400, 40), 30, LEFT, anchor=(0, 1), pos=(326, -88), rtl=False)
-    # Two product names a row, small enough that the longest fit and a contract of ten products stays above
-    # the buy button.
-    rows = t.obj("Products", entry, rect=rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -118), size=(-36, 130)),
-                 components=[("GridLayoutGroup", {"cellSize": [246, 26], "spacing": [12, 0], "constraint": 1,
+    name = dark_label(t, "Name", entry, (320, 50), 36, LEFT, anchor=(0, 1), pos=(256, -40), rtl=False)
+    price = dark_label(t, "UnitPrice", entry, (120, 50), 34, RIGHT, anchor=(1, 1), pos=(-78, -40), rtl=False)
+    # Two product names a row (each clipped to its half, see the row template), five rows between the name line
+    # and the bottom line of level and buy button: room for a contract of ten products.
+    rows = t.obj("Products", entry, rect=rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -80), size=(-36, 180)),
+                 components=[("GridLayoutGroup", {"cellSize": [246, 34], "spacing": [12, 2], "constraint": 1,
                                                   "constraintCount": 2})])
-    buy, _ = small_button(t, "BuyButton", entry, rect((0.5, 0), pivot=(0.5, 0), pos=(0, 18), size=(504, 80)),
+    level = dark_label(t, "RequiredLevel", entry, (250, 50), 30, LEFT, anchor=(0, 0), pos=(143, 53), rtl=False)
+    buy, _ = small_button(t, "BuyButton", entry, rect((1, 0), pivot=(1, 0), pos=(-18, 18), size=(250, 70)),
                           BUTTON_GREEN, "UI_BUY")
-    owned = t.obj("Owned", entry, active=False, rect=rect((0.5, 0), pivot=(0.5, 0), pos=(0, 18), size=(504, 80)),
+    owned = t.obj("Owned", entry, active=False, rect=rect((1, 0), pivot=(1, 0), pos=(-18, 18), size=(250, 70)),
                   components=[image([0.85, 0.95, 0.87, 1], "panel", SLICED)])
     owned_caption = label(t, "Caption", owned, None, 36, key="UI_OWNED")
     owned_caption["components"][1]["fields"]["color"] = [0.1, 0.5, 0.2, 1]
@@ -231,9 +231,10 @@ def build_license_entry():
 
 def build_license_row():
     t = Template()
-    row = t.obj("LicenseRow", rect=rect((0, 1), pivot=(0, 1), size=(246, 26)))
-    t.comp(row, "Text", **text(22, LEFT, CARD_TEXT)[1])
-    t.comp(row, "LicenseRowProduct", ProductName=ref(row["components"][1]))
+    # A name longer than its half of the entry is cut at the edge rather than running into the next one.
+    row = t.obj("LicenseRow", rect=rect((0, 1), pivot=(0, 1), size=(246, 34)), components=[("RectMask2D", {})])
+    t.comp(row, "Text", **text(30, LEFT, CARD_TEXT)[1])
+    t.comp(row, "LicenseRowProduct", ProductName=ref(row["components"][2]))
     return t
 
 

@@ -21,6 +21,11 @@ std::string TextOf(const Ref<ui::Text>& text) {
 bool Shown(const Ref<ui::Text>& text) {
     return text && text->gameObject()->activeInHierarchy();
 }
+// A service whose own condition keeps it from running (an instant service with nothing to do, say).
+class BlockedService : public StoreService {
+public:
+    bool CanRun() override { return false; }
+};
 }  // namespace
 
 // Sections: the requirement texts and colours, the purchase that needs level, the section before and the
@@ -272,9 +277,9 @@ TEST_F(ShopTest, ALicenceAndTwoProductsBoughtAtTheComputerReachTheSave) {
               licences->value.end());
 }
 
-// A language switch while the services tab is open renews every entry's texts at once; a service whose price
-// type the game does not know keeps its price label, and a tap on it is refused and logged with nothing paid.
-TEST_F(ShopTest, ServicesFollowTheLanguageAndRefuseAnUnknownPriceType) {
+// A language switch while the services tab is open renews every entry's texts at once; taps on a service that
+// cannot be bought are refused with nothing paid.
+TEST_F(ShopTest, ServicesFollowTheLanguageAndRefuseWhatCannotBeBought) {
     Start([](Database& db) {
         SetPlayer(db, SaveKeys::Dollars, 500.0f);
         SetPlayer(db, SaveKeys::Premium, 50);
@@ -298,26 +303,43 @@ TEST_F(ShopTest, ServicesFollowTheLanguageAndRefuseAnUnknownPriceType) {
               Localization::GetEntry("GrocellaLocalization", views[0]->Service()->NameKey, "en").value_or(""))
         << "the German name differs from the English one";
 
+    // Refused taps: a price type the game does not know (its label kept, the refusal logged) and a service
+    // whose own condition does not let it run now. Neither charges anything.
     StoreServiceView* view = views[0].get();
     StoreService* shipped = view->Service();
     StoreService odd;
-    odd.ServiceID = "odd";
-    odd.NameKey = shipped->NameKey;
-    odd.DescriptionKey = shipped->DescriptionKey;
-    odd.Price = 1;
     odd.PriceType = static_cast<PriceType>(7);
-    const std::string shownPrice = TextOf(view->_priceText);
-    view->Setup(&odd);
-    EXPECT_EQ(TextOf(view->_priceText), shownPrice);
-    {
+    BlockedService blocked;
+    blocked.PriceType = PriceType::Money;
+    struct Case {
+        const char* name;
+        StoreService* service;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"unknown price type", &odd, "price type the game does not know"},
+                          Case{"cannot run now", &blocked, nullptr}}) {
+        SCOPED_TRACE(c.name);
+        c.service->ServiceID = c.name;
+        c.service->NameKey = shipped->NameKey;
+        c.service->DescriptionKey = shipped->DescriptionKey;
+        c.service->Price = 1;
+        TapTab(6);
+        const std::string shownPrice = TextOf(view->_priceText);
+        view->Setup(c.service);
+        if (c.logged) {
+            EXPECT_EQ(TextOf(view->_priceText), shownPrice);
+        }
         LogCapture log;
         Tap(view->_buyButton->gameObject());
-        EXPECT_TRUE(log.Contains("price type the game does not know"));
+        if (c.logged) {
+            EXPECT_TRUE(log.Contains(c.logged));
+        }
+        EXPECT_EQ(LastUIClip(), UIClip(UIClipType::WRONG));
+        EXPECT_FLOAT_EQ(saver->GetDollars(), 500.0f);
+        EXPECT_EQ(saver->GetPremium(), 50);
+        EXPECT_FALSE(StoreServicesManager::Instance->IsServiceActive(c.service));
+        view->Setup(shipped);
     }
-    EXPECT_EQ(LastUIClip(), UIClip(UIClipType::WRONG));
-    EXPECT_FLOAT_EQ(saver->GetDollars(), 500.0f);
-    EXPECT_EQ(saver->GetPremium(), 50);
-    view->Setup(shipped);
 }
 
 // Every list of the shop filled a second time holds one entry per item, not twice as many.
