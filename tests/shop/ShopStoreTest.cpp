@@ -388,3 +388,21 @@ TEST_F(ShopTest, EveryListFilledTwiceHoldsEachItemOnce) {
     EXPECT_EQ(shop->StoreServicesView->_views.size(), services->Services.size());
     EXPECT_EQ(shop->StoreItemsView->_views.size(), items->Items.size());
 }
+
+// Closed again, the shop opened by the bank shortcut leaves the aim's lock as it found it: free over the
+// game, still locked over a screen that had locked it (the price editor, say), and the current screen stays.
+TEST_F(ShopTest, TheBankShortcutPutsBackTheLockItFound) {
+    Start();
+    for (const bool lockedBefore : {false, true}) {
+        SCOPED_TRACE(lockedBefore ? "locked before" : "free before");
+        game->LockInput(lockedBefore);
+        BaseUIScreen* current = hub->CurrentScreen.get();
+        hub->ShowBankScreen();
+        Frames(20);
+        EXPECT_TRUE(game->IsInputLocked());
+        Tap(Find("CloseButton"));
+        EXPECT_FALSE(shop->IsVisible());
+        EXPECT_EQ(game->IsInputLocked(), lockedBefore);
+        EXPECT_EQ(hub->CurrentScreen.get(), current);
+    }
+}
