@@ -15,15 +15,21 @@
 #include "engine/input/KeyCode.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "sdk/analytics/AnalyticsSdk.h"
 #include "ui/shop/BaseProductEntry.h"
 #include "ui/tutorial/TutorialMessageScreen.h"
 #include "ui/tutorial/objectives/PlayerObjective.h"
+#include "world/boxes/Cardbox.h"
+#include "world/boxes/CardboxFurniture.h"
 #include "world/player/PlayerInputSystem.h"
 #include "world/player/PlayerManager.h"
 #include "world/player/PlayerObject.h"
+#include "world/shelves/Cupboard.h"
 #include "world/stations/Computer.h"
+#include "world/stations/OpenShop.h"
+#include "world/stations/PriceLabel.h"
 
 // A new game of the start scene played by a scripted player through the mouse and the keys only: the welcome,
 // the controls lesson and the tutorial's first steps, then a restart over the same save.
@@ -98,6 +104,20 @@ protected:
         pressed = false;
         Frames(30);
         pointer = kRest;
+    }
+    // Clicks the shown action button of that action; false when none offers it.
+    bool PressAction(ActionType type) {
+        for (int wait = 0; wait < 30; ++wait) {
+            for (const auto& button : Hub()->ActionsScreen->ActionButtons) {
+                if (button && button->gameObject()->activeInHierarchy() && button->CurrentAction &&
+                    button->CurrentAction->ActionType() == type) {
+                    Click(button->GetComponent<engine::ui::Button>());
+                    return true;
+                }
+            }
+            Frame();
+        }
+        return false;
     }
     // A tap on the object under the aim, in the middle of the screen.
     void TapAimed() {
@@ -342,15 +362,122 @@ TEST_F(TutorialPlaythrough, ANewGameFromTheWelcomeThroughTheTutorialAndARestart)
     for (int step = 0; step < 5; ++step)
         EXPECT_EQ(Count("design TUTORIAL_" + std::to_string(step)), 1) << step;
 
+    // The box is carried in from the pavement, opened, and the fridge put down on the floor.
+    if (hub->ShopScreen->IsVisible())
+        Click(Find("Interface", "ShopScreen/Content/CloseButton")->GetComponent<engine::ui::Button>());
+    engine::GameObject* area = loop->scene().Find("DeliveryArea");
+    CardboxFurniture* box = area->GetComponentInChildren<CardboxFurniture>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(Approach({{-0.2f, 1.0f}, {0.0f, -1.2f}, {-2.4f, -1.5f}}, box->transform().position(), box));
+    TapAimed();
+    Frames(30);
+    ASSERT_EQ(Interaction()->GetGrabbedObject(), box);
+    ASSERT_TRUE(WalkTo({0.0f, -1.2f}) && WalkTo({0.0f, 1.2f}) && WalkTo({1.0f, 4.5f}));
+    ASSERT_TRUE(PressAction(ActionType::OPEN));
+    Frames(30);
+    LookAt({2.6f, 0.0f, 6.6f});
+    Frames(30);
+    ASSERT_TRUE(PressAction(ActionType::PLACE)) << "the fridge stands where it may";
+    Frames(30);
+
+    // Back at the computer, a box of cola for the fridge.
+    ASSERT_TRUE(StepShown("OpenComputerAgain"));
+    ASSERT_TRUE(Approach({{0.0f, 1.0f}, {-4.2f, 1.0f}}, computer->transform().position(), computer));
+    TapAimed();
+    ASSERT_TRUE(hub->ShopScreen->IsVisible());
+    ASSERT_TRUE(StepShown("AddToCart"));
+    engine::GameObject* productsTab = Find("Interface", "ShopScreen/Content/Tabs/TabProducts");
+    if (!productsTab->GetComponent<engine::ui::Toggle>()->isOn())
+        Click(productsTab->GetComponent<engine::ui::Toggle>());
+    engine::GameObject* products = Find("Interface", "ShopScreen/Content/Pages/ProductsPage/Scroll/Content");
+    BaseProductEntry* cola = nullptr;
+    for (BaseProductEntry* entry : products->GetComponentsInChildren<BaseProductEntry>()) {
+        const glm::vec2 at =
+            entry->AddButton->GetComponent<engine::ui::RectTransform>()->ScreenRect().center();
+        if (!cola && entry->CurrentProduct() && entry->CurrentProduct()->storageType == StorageType::FRIDGE &&
+            entry->CurrentProduct()->GetPrice() <= DataSaver::Instance->GetDollars() && at.y > 60 &&
+            at.y < 560)
+            cola = entry;
+    }
+    ASSERT_NE(cola, nullptr) << "fridge goods the money left pays for";
+    Click(cola->AddButton.get());
+    ASSERT_TRUE(StepShown("BuyCart"));
+    Click(Find("Interface", "ShopScreen/Content/CartBar/BuyButton")->GetComponent<engine::ui::Button>());
+    ASSERT_TRUE(StepShown("WaitForDelivery"));
+    ASSERT_TRUE(Until([&] { return StepName() == "PickUpTheBox"; }, 60 * 30)) << "the goods arrive";
+    ASSERT_TRUE(StepShown("PickUpTheBox"));
+    if (hub->ShopScreen->IsVisible())
+        Click(Find("Interface", "ShopScreen/Content/CloseButton")->GetComponent<engine::ui::Button>());
+    Cardbox* goods = area->GetComponentInChildren<Cardbox>();
+    ASSERT_NE(goods, nullptr);
+    ASSERT_TRUE(Tutorial()->tutorialArrowSpot);
+    EXPECT_EQ(Tutorial()->tutorialArrowSpot->transform().parent(), &goods->transform());
+    ASSERT_TRUE(
+        Approach({{-0.2f, 1.0f}, {0.0f, -1.2f}, {-2.4f, -1.5f}}, goods->transform().position(), goods));
+    TapAimed();
+    Frames(30);
+    ASSERT_EQ(Interaction()->GetGrabbedObject(), goods);
+
+    // Three of its products go into the fridge, with the arrow over the fridge.
+    ASSERT_TRUE(StepShown("StockTheFridge"));
+    Cupboard* unit = nullptr;
+    for (Cupboard* cupboard : loop->scene().Find("Cupboards")->GetComponentsInChildren<Cupboard>())
+        if (cupboard->gameObject()->name().rfind("Fridge", 0) == 0) unit = cupboard;
+    ASSERT_NE(unit, nullptr);
+    ASSERT_TRUE(Tutorial()->tutorialArrowSpot);
+    EXPECT_EQ(Tutorial()->tutorialArrowSpot->transform().parent(), &unit->transform());
+    const glm::vec3 front = unit->transform().position() - unit->transform().forward() * 1.4f;
+    ASSERT_TRUE(WalkTo({0.0f, -1.2f}) && WalkTo({0.0f, 1.2f}) && WalkTo({front.x, front.z}));
+    ASSERT_TRUE(PressAction(ActionType::OPEN));
+    Frames(20);
+    LookAt(unit->transform().position() + glm::vec3(0, 1.0f, 0));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(PressAction(ActionType::PLACE)) << i;
+
+    // The price: the box is put aside, the fridge's price tag tapped, the slider moved and the price
+    // confirmed.
+    ASSERT_TRUE(StepShown("TapThePriceTag"));
+    LookAt(Eye() + glm::vec3(-1.0f, -0.6f, 0.0f));
+    ASSERT_TRUE(PressAction(ActionType::THROW));
+    Frames(60);
+    ASSERT_TRUE(Tutorial()->tutorialArrowSpot);
+    engine::Transform* tag = Tutorial()->tutorialArrowSpot->transform().parent();
+    ASSERT_NE(tag, nullptr);
+    PriceLabel* label = tag->gameObject()->GetComponent<PriceLabel>();
+    ASSERT_NE(label, nullptr) << "the arrow stands over a price tag of the fridge";
+    ASSERT_TRUE(LookAt(tag->position(), [&] { return Interaction()->toInteract.get() == label; }));
+    TapAimed();
+    ASSERT_TRUE(StepShown("MoveTheSlider"));
+    ASSERT_TRUE(hub->PriceScreen->IsVisible());
+    auto* slider = Find("Interface", "PriceScreen/Card/Slider")->GetComponent<engine::ui::Slider>();
+    const engine::ui::Rect track = slider->GetComponent<engine::ui::RectTransform>()->ScreenRect();
+    EXPECT_EQ(Tutorial()->GuiHand->transform().parent(), &slider->transform());
+    SceneScreenshot(*loop, "tutorial-hand-slider");
+    Drag({track.position.x + track.size.x * 0.5f, track.center().y},
+         {track.position.x + track.size.x * 0.6f, track.center().y}, 20);
+    ASSERT_TRUE(StepShown("ConfirmThePrice"));
+    Click(Find("Interface", "PriceScreen/Card/ConfirmButton")->GetComponent<engine::ui::Button>());
+    EXPECT_FALSE(hub->PriceScreen->IsVisible());
+
+    // The door sign opens the store.
+    ASSERT_TRUE(StepShown("OpenTheStore"));
+    OpenShop* sign = loop->scene().Find("DoorSign")->GetComponentInChildren<OpenShop>();
+    ASSERT_NE(sign, nullptr);
+    ASSERT_TRUE(Approach({{1.3f, 1.1f}}, sign->transform().position(), sign));
+    TapAimed();
+    ASSERT_TRUE(StepShown("ServeCustomers"));
+    EXPECT_TRUE(sign->IsOn());
+
+    const int reached = CurrentStep();
+    const std::string reachedStep = StepName();
+    EXPECT_EQ(DataSaver::Instance->GetTutorialStep(), reached);
     // A restart over the same save: the returning player gets the in-game screen, and half a second later the
     // tutorial resumes at the first step not done.
     Load();
     Frames(20);
     ASSERT_TRUE(Tutorial());
-    EXPECT_EQ(Tutorial()->currentObjective, 5) << "read with the save";
+    EXPECT_EQ(Tutorial()->currentObjective, reached) << "read with the save";
     EXPECT_FALSE(Hub()->WelcomeScreen->IsVisible());
-    ASSERT_TRUE(StepShown("PlaceTheFridge"));
-    EXPECT_EQ(PanelText(), LocalizationManager::GetLocalizedString("TUTORIAL_STEP_PLACE_FURNITURE"));
+    ASSERT_TRUE(StepShown(reachedStep));
     EXPECT_FALSE(Hub()->ControlsTutorialScreen->IsVisible())
         << "the controls lesson is for the first run only";
 }
