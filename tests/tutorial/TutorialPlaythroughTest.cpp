@@ -13,6 +13,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -23,9 +25,14 @@
 #include "ui/tutorial/objectives/PlayerObjective.h"
 #include "world/boxes/Cardbox.h"
 #include "world/boxes/CardboxFurniture.h"
+#include "world/checkout/ChangeLabels.h"
+#include "world/checkout/Checkout.h"
+#include "world/checkout/PaymentObject.h"
+#include "world/customers/StoreClient.h"
 #include "world/player/PlayerInputSystem.h"
 #include "world/player/PlayerManager.h"
 #include "world/player/PlayerObject.h"
+#include "world/products/ShopProduct.h"
 #include "world/shelves/Cupboard.h"
 #include "world/stations/Computer.h"
 #include "world/stations/OpenShop.h"
@@ -105,6 +112,68 @@ protected:
         Frames(30);
         pointer = kRest;
     }
+    // A tap where a world point is on the screen (a counter item, a customer's card or cash).
+    bool TapWorld(const glm::vec3& world) {
+        engine::Camera* camera = Interaction()->PlayerCamera.get();
+        const glm::vec3 screen = camera->WorldToScreenPoint(world);
+        if (screen.z <= 0.0f) return false;
+        pointer = {screen.x, screen.y};
+        Frame();
+        pressed = true;
+        Frames(2);
+        pressed = false;
+        Frames(3);
+        pointer = kRest;
+        return true;
+    }
+    // Clicks the pad's key of that name.
+    void Key(const BaseUIScreen* pad, const std::string& name) {
+        for (engine::ui::RectTransform* r :
+             loop->scene().FindObjectsOfType<engine::ui::RectTransform>(true)) {
+            if (r->gameObject()->name() == name && r->transform().IsChildOf(&pad->transform())) {
+                Click(r);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no key " << name;
+    }
+    // Serves the customer at the head of the queue: scans its products, takes its card or cash and types the
+    // amount or counts out the change as the counter's displays show them.
+    void Serve(Checkout* counter) {
+        for (const auto& item : std::vector<engine::Ref<ShopProduct>>(counter->checkoutedProducts))
+            if (item && item->CanInteract) TapWorld(item->transform().position() + glm::vec3(0, 0.03f, 0));
+        Frames(30);
+        StoreClient* client = counter->currentClient.get();
+        ASSERT_NE(client, nullptr);
+        PaymentObject* payment = nullptr;
+        ASSERT_TRUE(Until(
+            [&] { return (payment = client->GetComponentInChildren<PaymentObject>()) != nullptr; }, 600));
+        ASSERT_TRUE(TapWorld(payment->transform().position()));
+        Frames(30);
+        MainUIManager* hub = Hub();
+        if (hub->TerminalScreen->IsVisible()) {
+            const std::string amount = counter->toPayAmount->text.substr(1);  // after the "$"
+            for (const char c : amount)
+                Key(hub->TerminalScreen.get(), c == '.' ? "KeyDot" : std::string("Key") + c);
+            Key(hub->TerminalScreen.get(), "ConfirmKey");
+        } else {
+            ASSERT_TRUE(hub->GiveChangeScreen->IsVisible());
+            int left =
+                static_cast<int>(std::lround(std::stod(counter->CashPaymentView->Change->text) * 100.0));
+            const std::pair<const char*, int> pieces[] = {
+                {"Bill50", 5000}, {"Bill20", 2000}, {"Bill10", 1000}, {"Bill5", 500}, {"Bill1", 100},
+                {"Coin25", 25},   {"Coin10", 10},   {"Coin5", 5},     {"Coin1", 1}};
+            for (const auto& [key, cents] : pieces) {
+                while (left >= cents) {
+                    Key(hub->GiveChangeScreen.get(), key);
+                    left -= cents;
+                }
+            }
+            Key(hub->GiveChangeScreen.get(), "ConfirmButton");
+        }
+        Frames(30);
+    }
+
     // Clicks the shown action button of that action; false when none offers it.
     bool PressAction(ActionType type) {
         for (int wait = 0; wait < 30; ++wait) {
@@ -359,8 +428,6 @@ TEST_F(TutorialPlaythrough, ANewGameFromTheWelcomeThroughTheTutorialAndARestart)
     ASSERT_TRUE(Until([&] { return StepName() == "PlaceTheFridge"; }, 60 * 30)) << "the box arrives";
     ASSERT_TRUE(StepShown("PlaceTheFridge"));
     EXPECT_EQ(DataSaver::Instance->GetTutorialStep(), 5);
-    for (int step = 0; step < 5; ++step)
-        EXPECT_EQ(Count("design TUTORIAL_" + std::to_string(step)), 1) << step;
 
     // The box is carried in from the pavement, opened, and the fridge put down on the floor.
     if (hub->ShopScreen->IsVisible())
@@ -466,6 +533,34 @@ TEST_F(TutorialPlaythrough, ANewGameFromTheWelcomeThroughTheTutorialAndARestart)
     TapAimed();
     ASSERT_TRUE(StepShown("ServeCustomers"));
     EXPECT_TRUE(sign->IsOn());
+
+    // Behind the counter, three customers are served; the panel counts them.
+    Checkout* counter = loop->scene().Find("Checkout")->GetComponentInChildren<Checkout>();
+    ASSERT_NE(counter, nullptr);
+    ASSERT_FALSE(Interaction()->OperablePosition.empty());
+    const glm::vec3 spot = Interaction()->OperablePosition.front()->position();
+    ASSERT_TRUE(Approach({{0.0f, 1.1f}, {spot.x, spot.z}}, counter->OperableLookAt(), counter));
+    TapAimed();
+    Frames(60);
+    ASSERT_TRUE(counter->playerInCheckout);
+    for (int served = 0; served < 3; ++served) {
+        SCOPED_TRACE(served);
+        ASSERT_TRUE(
+            Until([&] { return !counter->checkoutedProducts.empty() && counter->currentClient; }, 60 * 240))
+            << "a customer queues with products";
+        Frames(60);
+        const int checkouts = DataSaver::Instance->GetCheckouts();
+        Serve(counter);
+        EXPECT_EQ(DataSaver::Instance->GetCheckouts(), checkouts + 1);
+        if (served < 2) {
+            EXPECT_NE(PanelText().find(std::to_string(checkouts + 1) + "/3"), std::string::npos);
+        }
+    }
+    // The third one ends the step. The next asks for a licence, which the few dollars made so far do not pay
+    // for: the scripted game stops here.
+    ASSERT_TRUE(StepShown("BuyALicence"));
+    for (int step = 0; step < 17; ++step)
+        EXPECT_EQ(Count("design TUTORIAL_" + std::to_string(step)), 1) << "each shown step once: " << step;
 
     const int reached = CurrentStep();
     const std::string reachedStep = StepName();
