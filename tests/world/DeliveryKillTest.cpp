@@ -1,8 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
 #include <random>
 #include <string>
@@ -18,9 +20,15 @@
 namespace {
 
 // A child process buys a cart and plays through its delivery; the test kills it with SIGKILL at many
-// moments and starts the game again over what it left on disk.
+// moments and starts the game again over what it left on disk. The child is this test binary started anew
+// (a fork alone would copy locks other threads hold, and hang on them under the sanitizers); the
+// environment names its data folder and the pipe it reports on.
 class DeliveryKillTest : public GameTest {
 protected:
+    static constexpr const char* kChildTest = "DeliveryKillTest.DISABLED_PlaysTheCartAsTheKilledChild";
+    static constexpr const char* kChildFolder = "GROCELLA_KILL_CHILD_FOLDER";
+    static constexpr const char* kChildPipe = "GROCELLA_KILL_CHILD_PIPE";
+
     static constexpr float kFrame = 0.1f;
     // Frames the child plays after buying: both lines (due 5 s and 10 s after the purchase) and their
     // delayed boxes are in the world well before the end.
@@ -63,10 +71,18 @@ protected:
         engine::DataFolder::Set(folder);
         int pipeFds[2];
         EXPECT_EQ(::pipe(pipeFds), 0);
+        const std::string filter = std::string("--gtest_filter=") + kChildTest;
         const pid_t child = ::fork();
         if (child == 0) {
             ::close(pipeFds[0]);
-            RunChild(pipeFds[1]);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, STDOUT_FILENO);
+            ::dup2(quiet, STDERR_FILENO);
+            ::setenv(kChildFolder, folder.c_str(), 1);
+            ::setenv(kChildPipe, std::to_string(pipeFds[1]).c_str(), 1);
+            ::execl("/proc/self/exe", "grocella_tests", filter.c_str(), "--gtest_also_run_disabled_tests",
+                    static_cast<char*>(nullptr));
+            ::_exit(4);
         }
         ::close(pipeFds[1]);
         std::string marks;
@@ -107,6 +123,17 @@ protected:
 };
 
 }  // namespace
+
+// The killed child: plays the purchase in the folder the test names. Run only by the test above.
+TEST_F(DeliveryKillTest, DISABLED_PlaysTheCartAsTheKilledChild) {
+    const char* childFolder = std::getenv(kChildFolder);
+    const char* pipe = std::getenv(kChildPipe);
+    if (!childFolder || !pipe) GTEST_SKIP() << "started by DeliveryKillTest only";
+    std::filesystem::remove_all(folder);
+    folder = childFolder;
+    engine::DataFolder::Set(folder);
+    RunChild(std::atoi(pipe));
+}
 
 // Killed at any moment of a purchase and its delivery, the game finds each bought box exactly once after a
 // restart, as a pending order or as a box, and the money paid only when the stock is there.
