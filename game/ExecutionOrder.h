@@ -36,6 +36,9 @@ inline constexpr int ClientManager = -80;
 inline constexpr int TutorialManager = -80;
 inline constexpr int EmojiManager = -80;
 inline constexpr int StoreDirtController = -80;
+// Running time-based services act again at load only once the environment has brought back the blots, the
+// trash and the boxes they act on, and the clock has loaded.
+inline constexpr int StoreServicesManager = -70;
 // Layout pieces: the spot builders run before the spot sets gather their spots, both before the shelves and
 // boxes copy the sets.
 inline constexpr int LayoutBuilding = -60;

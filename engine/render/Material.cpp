@@ -105,6 +105,10 @@ void Material::ApplyJson(const nlohmann::json& data) {
         if (data.contains("colors")) {
             for (auto& [key, value] : data["colors"].items()) colors_[key] = ReadColor(value);
         }
+        if (data.contains("textures")) {
+            for (auto& [key, value] : data["textures"].items())
+                textures_[key] = Texture::Load(value.get<std::string>());
+        }
     } catch (const std::exception& error) {
         Log::Error("Material '" + name + "': " + error.what());
     }
@@ -121,6 +125,9 @@ nlohmann::json Material::ToJson() const {
     if (textureScale != glm::vec2(1.0f)) out["textureScale"] = {textureScale.x, textureScale.y};
     if (!floats_.empty()) out["floats"] = floats_;
     for (const auto& [key, c] : colors_) out["colors"][key] = {c.r, c.g, c.b, c.a};
+    for (const auto& [key, texture] : textures_) {
+        if (texture && !texture->name.empty()) out["textures"][key] = texture->name;
+    }
     return out;
 }
 

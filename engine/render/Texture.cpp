@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -112,3 +114,17 @@ std::shared_ptr<Texture> Texture::White() {
 }
 
 }  // namespace engine
+
+namespace nlohmann {
+
+void adl_serializer<std::shared_ptr<engine::Texture>>::to_json(json& out,
+                                                              const std::shared_ptr<engine::Texture>& texture) {
+    out = texture ? json(texture->name) : json();
+}
+
+void adl_serializer<std::shared_ptr<engine::Texture>>::from_json(const json& in,
+                                                                std::shared_ptr<engine::Texture>& texture) {
+    texture = in.is_string() ? engine::Texture::Load(in.get<std::string>()) : nullptr;
+}
+
+}  // namespace nlohmann

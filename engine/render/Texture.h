@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <glm/vec4.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
 
@@ -48,3 +49,12 @@ private:
 };
 
 }  // namespace engine
+
+// Scene files name textures by asset path.
+namespace nlohmann {
+template <>
+struct adl_serializer<std::shared_ptr<engine::Texture>> {
+    static void to_json(json& out, const std::shared_ptr<engine::Texture>& texture);
+    static void from_json(const json& in, std::shared_ptr<engine::Texture>& texture);
+};
+}  // namespace nlohmann

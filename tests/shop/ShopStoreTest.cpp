@@ -78,7 +78,11 @@ TEST_F(ShopTest, SectionsNeedLevelAndTheSectionBefore) {
 // Services: the price in either currency, the level text while idle and the time left while a time-based
 // service runs; a running service or one the player cannot pay is refused without a charge.
 TEST_F(ShopTest, ServicesShowPriceLevelAndTimeLeft) {
-    Start([](Database& db) { SetPlayer(db, SaveKeys::Dollars, 500.0f); });
+    // The timed service asks for store level 1.
+    Start([](Database& db) {
+        SetPlayer(db, SaveKeys::Dollars, 500.0f);
+        SetPlayer(db, SaveKeys::StoreLevel, 1);
+    });
     OpenComputer();
     TapTab(6);
     auto* services = StoreServicesManager::Instance.get();

@@ -7,36 +7,65 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Instantiate.h"
+#include "world/dirt/BlotsSpawner.h"
 #include "world/dirt/StoreDirtController.h"
+#include "world/dirt/TrashSpawner.h"
 
 namespace {
 
-// The customer interval with the tuned times, the floor dirt (clamped, and clean before any dirt state
-// exists) and the first-frame and store-opening factors.
+// The customer interval with the tuned times, the floor dirt (clamped, and clean before any dirt rules
+// exist) and the first-frame and store-opening factors. The dirt comes from trash and blots lying on the
+// floor (restored as from a save, which may hold more than the caps) or from a fully dirty saved state.
 TEST_F(CustomersTest, TheCustomerIntervalFollowsTheDirtAndTheFactor) {
     struct Case {
         const char* name;
-        bool dirtState;
-        float dirt;
+        bool dirtRules;
+        int trash, blots;
+        bool fullyDirty;
         float factor;
         float low, high;
     };
     const Case cases[] = {
-        {"no dirt state yet", false, 0, 1, 10, 15},
-        {"clean floor", true, 0, 1, 10, 15},
-        {"half dirty", true, 0.5f, 1, 25, 30},
-        {"fully dirty", true, 1, 1, 40, 45},
-        {"dirt above full is clamped", true, 3, 1, 40, 45},
-        {"first frame", true, 0, 0.3f, 3, 4.5f},
-        {"store opens on a dirty floor", true, 1, 0.1f, 4, 4.5f},
+        {"no dirt rules yet", false, 0, 0, false, 1, 10, 15},
+        {"clean floor", true, 0, 0, false, 1, 10, 15},
+        {"half dirty", true, 6, 0, false, 1, 25, 30},
+        {"fully dirty", true, 0, 0, true, 1, 40, 45},
+        {"dirt above full is clamped", true, 12, 6, false, 1, 40, 45},
+        {"first frame", true, 0, 0, false, 0.3f, 3, 4.5f},
+        {"store opens on a dirty floor", true, 0, 0, true, 0.1f, 4, 4.5f},
+    };
+    engine::Scene& scene = loop->scene();
+    engine::GameObject* floorDirt = scene.CreateGameObject("FloorDirt");
+    engine::Instantiate(*engine::Templates::Get("prefabs/Dirt/BlotsPool.json"));
+    scene.BeginDeferAwake();
+    auto* blots = floorDirt->AddComponent<BlotsSpawner>();
+    auto* trash = floorDirt->AddComponent<TrashSpawner>();
+    blots->_spawnPoints = {&floorDirt->transform()};
+    trash->_points = {&floorDirt->transform()};
+    trash->_prefabs = {engine::TemplateRef{"prefabs/Dirt/Trash_Can.json"}};
+    scene.EndDeferAwake();
+    environment->BlotsSpawner = blots;
+    environment->TrashSpawner = trash;
+    const auto lying = [](int count) {
+        std::vector<std::shared_ptr<BlotRecord>> records;
+        for (int i = 0; i < count; ++i)
+            records.push_back(std::make_shared<BlotRecord>(0.5f * i, 0.f, 8.f, 0.f, 0.f, 0.f, 1.f));
+        return records;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        blots->Restore(lying(c.blots));
+        std::vector<std::shared_ptr<TrashRecord>> pieces;
+        for (const auto& at : lying(c.trash))
+            pieces.push_back(std::make_shared<TrashRecord>(at->Position.x, 0.f, 9.f, 0.f, 0.f, 0.f, 1.f));
+        trash->Restore(pieces);
+        auto state = std::make_shared<StoreDirtControllerStateRecord>();
+        state->ReachedFullDirtyFloor = c.fullyDirty;
+        saver->SaveStoreDirtState(state, false);
         StoreDirtController* dirt = nullptr;
-        if (c.dirtState) {
-            dirt = loop->scene().CreateGameObject("Dirt")->AddComponent<StoreDirtController>();
-            dirt->dirtLevel = c.dirt;
-        }
+        if (c.dirtRules) dirt = scene.CreateGameObject("Dirt")->AddComponent<StoreDirtController>();
+        Frames(1);
         float low = 1e9f, high = -1e9f;
         for (int draw = 0; draw < 200; ++draw) {
             clients->SetNextClientSpawnTime(c.factor);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the stock templates into assets/: the layout templates, the product items, the cardboxes, the
 checkout counter's plate and saucer, and through their modules the payment objects, the furniture pieces,
-the checkout, the work stations and the customers. Run from the repository root; the output is committed."""
+the checkout, the work stations, the customers and the dirt and cleaning objects. Run from the repository root; the output is committed."""
 import json
 import os
 import sys
@@ -10,6 +10,7 @@ import payment_assets
 import furniture_assets
 import checkout_assets
 import station_assets
+import dirt_assets
 from customer_assets import write_customers
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
@@ -477,6 +478,7 @@ def main():
     station_assets.write_all(Tree, shape, PLACING_VALUES,
                              lambda tree, root, size: furniture_assets.finish_station(this, tree, root, size))
     write_customers(Tree, shape, ROOT)
+    dirt_assets.write_all(Tree, shape, ROOT)
     return 0
 
 

@@ -479,6 +479,10 @@ void GLRenderer::DrawRendererItem(const RenderQueue::Item& item, const Camera& c
         const glm::vec3 corners[4] = {centre - r - u, centre + r - u, centre + r + u, centre - r + u};
         Material material = decal->sharedMaterial() ? *decal->sharedMaterial() : Material("Decal");
         material.color.a *= std::clamp(decal->fadeFactor, 0.0f, 1.0f);
+        // Decal materials may carry their picture and opacity as the "_Texture" and "_Opacity" properties.
+        if (auto picture = material.GetTexture("_Texture")) material.mainTexture = std::move(picture);
+        if (material.HasProperty("_Opacity"))
+            material.color.a *= std::clamp(material.GetFloat("_Opacity", 1.0f), 0.0f, 1.0f);
         AddQuad(vertices, indices, corners, fullUv, glm::vec4(1.0f), -t.forward());
         UseMaterial(&material, false);
         DrawDynamic(vertices, indices);

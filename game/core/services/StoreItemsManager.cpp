@@ -45,16 +45,23 @@ StoreItemRecord* StoreItemsManager::RecordOf(const StoreItemData* item) const {
 }
 
 int StoreItemsManager::GetUsagesAmount(const StoreItemData* item) const {
-    if (!loaded_) return 0;
+    if (!loaded_ || !item) return 0;
     const StoreItemRecord* record = RecordOf(item);
-    return record ? record->Usages : 0;
+    if (!record) {
+        engine::Log::Error("StoreItemsManager: the item type " +
+                           std::string(EnumName(item->ItemType)) + " has no record; it has no uses");
+        return 0;
+    }
+    return record->Usages;
 }
 
 void StoreItemsManager::SetUsages(const StoreItemData* item, int amount) {
+    if (!item) return;
     StoreItemRecord* record = RecordOf(item);
     if (!record) {
-        engine::Log::Error("StoreItemsManager: an item without a record is not counted");
-        return;
+        // An item left out of Items still keeps what was bought.
+        _items.push_back(std::make_shared<StoreItemRecord>(static_cast<int>(item->ItemType), 0));
+        record = _items.back().get();
     }
     record->Usages = amount;
     Save();
@@ -62,7 +69,8 @@ void StoreItemsManager::SetUsages(const StoreItemData* item, int amount) {
 
 void StoreItemsManager::Add(StoreItemData* item, int amount) {
     if (!item) return;
-    SetUsages(item, GetUsagesAmount(item) + amount);
+    const StoreItemRecord* record = RecordOf(item);
+    SetUsages(item, (record ? record->Usages : 0) + amount);
     ItemAdded.Raise(item, amount);
 }
 
@@ -75,4 +83,11 @@ void StoreItemsManager::Consume(StoreItemData* item) {
 
 void StoreItemsManager::Save() const {
     if (auto* saver = DataSaver::Instance.get()) saver->SaveStoreItems(_items, true);
+}
+
+StoreItemData* StoreItemsManager::Find(StoreItemType type) const {
+    for (StoreItemData* item : Items) {
+        if (item && item->ItemType == type) return item;
+    }
+    return nullptr;
 }

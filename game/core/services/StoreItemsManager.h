@@ -12,6 +12,8 @@ class StoreItemsManager : public Singleton<StoreItemsManager> {
 public:
     // Every item the shop offers; the shipped assets when the scene gives none.
     std::vector<StoreItemData*> Items;
+    // The entry of Items of that type, or none.
+    StoreItemData* Find(StoreItemType type) const;
     engine::Event<StoreItemData*, int> ItemAdded;  // the item and the uses added
     engine::Event<StoreItemData*> ItemConsumed;
     engine::Event<> Initialized;
@@ -19,8 +21,9 @@ public:
     void Awake() override;
     void Start() override;
 
-    // 0 while nothing is loaded.
+    // 0 while nothing is loaded, and 0 (logged) for a type without a record.
     int GetUsagesAmount(const StoreItemData* item) const;
+    // Adds uses and stores them at once, making the type's record when it has none.
     void Add(StoreItemData* item, int amount);
     // Spends one use; nothing at 0 uses.
     void Consume(StoreItemData* item);

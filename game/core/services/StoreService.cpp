@@ -1,8 +1,11 @@
 #include "core/services/StoreService.h"
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "core/save/DataSaver.h"
+#include "core/services/EmptyService.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Assets.h"
 
@@ -10,6 +13,14 @@ using nlohmann::json;
 
 namespace {
 constexpr size_t kMaxServices = 64;
+constexpr size_t kMaxKinds = 32;
+
+std::map<std::string, StoreService::Factory>& Kinds() {
+    static std::map<std::string, StoreService::Factory> kinds;
+    return kinds;
+}
+
+const bool emptyKind = StoreService::RegisterKind<EmptyService>("EmptyService");
 
 void UnknownPrice(const StoreService& service) {
     engine::Log::Error("StoreService: " + service.ServiceID + " has a price type the game does not know (" +
@@ -86,7 +97,15 @@ std::vector<std::unique_ptr<StoreService>> StoreService::Parse(const std::string
                                " services; the rest are left out");
             break;
         }
-        auto service = std::make_unique<StoreService>();
+        const auto kind = entry.is_object() ? entry.find("Kind") : entry.end();
+        const std::string kindName =
+            kind != entry.end() && kind->is_string() ? kind->get<std::string>() : std::string("EmptyService");
+        auto service = Make(kindName);
+        if (!service) {
+            engine::Log::Error("StoreService: a service entry of the unknown kind \"" + kindName +
+                               "\" is left out");
+            continue;
+        }
         const auto text = [&](const char* key, std::string& out) {
             const auto it = entry.find(key);
             if (it == entry.end() || !it->is_string()) return false;
@@ -129,4 +148,20 @@ const std::vector<StoreService*>& StoreService::Shipped() {
         for (const auto& service : owned) list.push_back(service.get());
     }
     return list;
+}
+
+bool StoreService::RegisterKind(const std::string& kind, Factory factory) {
+    auto& kinds = Kinds();
+    if (!factory || kinds.count(kind) || kinds.size() >= kMaxKinds) {
+        engine::Log::Error("StoreService: the service kind \"" + kind + "\" cannot be registered");
+        return false;
+    }
+    kinds.emplace(kind, std::move(factory));
+    return true;
+}
+
+std::unique_ptr<StoreService> StoreService::Make(const std::string& kind) {
+    const auto& kinds = Kinds();
+    const auto it = kinds.find(kind);
+    return it == kinds.end() ? nullptr : it->second();
 }

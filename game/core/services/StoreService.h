@@ -9,10 +9,13 @@
 #include "core/values/GameTimeSpan.h"
 #include "engine/ui/Sprite.h"
 
-// A paid service of the services tab, with its texts, price and run time. The base runs as an empty
-// service; the kinds that act on the store override its three actions.
+// A paid service of the services tab, with its texts, price and run time. Each kind (an entry's "Kind" in
+// the assets) gives the three actions; the kinds that act on the store live in their world areas and
+// register themselves by name.
 class StoreService {
 public:
+    using Factory = std::function<std::unique_ptr<StoreService>()>;
+
     std::string ServiceID;  // unique; compared ordinally
     std::string NameKey;
     std::string DescriptionKey;
@@ -33,9 +36,9 @@ public:
     static void Pay(::PriceType type, int price);
 
     virtual ~StoreService() = default;
-    virtual bool CanRun() { return true; }
-    virtual void StartService() {}
-    virtual void StopService() {}
+    virtual bool CanRun() = 0;
+    virtual void StartService() = 0;
+    virtual void StopService() = 0;
 
     // The saved balance of the price's currency covers the price; false (logged) for an unknown currency.
     bool CanAfford() const;
@@ -46,6 +49,16 @@ public:
     // The game's service assets from "data/StoreServices.json", read once; bad entries are logged and left
     // out.
     static const std::vector<StoreService*>& Shipped();
-    // Reads the assets of a document's "services" list.
+    // Reads the assets of a document's "services" list; an entry of a kind nobody registered is logged and
+    // left out, one without a kind is an "EmptyService".
     static std::vector<std::unique_ptr<StoreService>> Parse(const std::string& text);
+
+    // Makes a kind known to the assets under its name; false (logged) when the name is taken.
+    static bool RegisterKind(const std::string& kind, Factory factory);
+    template <class Kind>
+    static bool RegisterKind(const std::string& kind) {
+        return RegisterKind(kind, [] { return std::make_unique<Kind>(); });
+    }
+    // A new service of the kind; none when the kind is unknown.
+    static std::unique_ptr<StoreService> Make(const std::string& kind);
 };

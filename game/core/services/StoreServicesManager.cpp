@@ -1,5 +1,8 @@
 #include "core/services/StoreServicesManager.h"
 
+#include <algorithm>
+
+#include "ExecutionOrder.h"
 #include "core/clock/GameTimeManager.h"
 #include "core/save/DataSaver.h"
 #include "engine/core/ComponentType.h"
@@ -8,7 +11,8 @@
 namespace Managers {
 
 namespace {
-const auto reg = engine::RegisterComponent<StoreServicesManager>("Managers.StoreServicesManager");
+const auto reg = engine::RegisterComponent<StoreServicesManager>("Managers.StoreServicesManager")
+                     .Order(ExecutionOrder::StoreServicesManager);
 
 GameTimeSpan Now() {
     auto* clock = GameTimeManager::Instance.get();
@@ -105,8 +109,33 @@ void StoreServicesManager::RunService(StoreService* service) {
     }
 }
 
+bool StoreServicesManager::Buy(StoreService* service) {
+    if (!service) return false;
+    if (!service->HasRequiredStoreLevel()) {
+        engine::Log::Info("StoreServicesManager: " + service->ServiceID + " needs store level " +
+                          std::to_string(service->RequiredStoreLevel) + "; not bought");
+        return false;
+    }
+    if (!CanRunService(service) || !service->CanAfford()) return false;
+    // Held writes: the pending record and the payment's write go out as one.
+    auto* saver = DataSaver::Instance.get();
+    if (saver) saver->HoldWrites();
+    RunService(service);
+    service->ConsumePriceCurrency();
+    if (saver) saver->ReleaseWrites();
+    return true;
+}
+
 bool StoreServicesManager::CanRunService(StoreService* service) const {
-    return service && !IsServiceActive(service) && service->CanRun();
+    if (!service) return false;
+    if (service->ServiceType != StoreServiceType::Instant &&
+        service->ServiceType != StoreServiceType::TimeBasedService) {
+        engine::Log::Error("StoreServicesManager: " + service->ServiceID + " has a service type (" +
+                           std::to_string(static_cast<int>(service->ServiceType)) +
+                           ") that cannot run; refused");
+        return false;
+    }
+    return !IsServiceActive(service) && service->CanRun();
 }
 
 bool StoreServicesManager::IsServiceActive(const StoreService* service) const {
@@ -121,7 +150,8 @@ GameTimeSpan StoreServicesManager::GetServiceTimeLeft(const StoreService* servic
     if (service) {
         for (const auto& record : _activeStoreServices) {
             if (record && record->ServiceID == service->ServiceID)
-                return GameTimeSpan(record->End.AsTimeSpan() - Now().AsTimeSpan());
+                return GameTimeSpan(std::max(record->End.AsTimeSpan() - Now().AsTimeSpan(),
+                                             GameTimeSpan::Duration::zero()));
         }
     }
     engine::Log::Error("Service is not active! Service ID: " +

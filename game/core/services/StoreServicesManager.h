@@ -26,9 +26,14 @@ public:
 
     // Buy-time action; the caller has paid.
     void RunService(StoreService* service);
+    // A purchase from the services tab: refused (false) below the service's store level, while it cannot
+    // run or when the player cannot pay; otherwise it runs and is paid, and its running record and the price
+    // reach the file in one write.
+    bool Buy(StoreService* service);
+    // Not running, of a type the manager knows, and its kind can run now.
     bool CanRunService(StoreService* service) const;
     bool IsServiceActive(const StoreService* service) const;
-    // The time left of a running service; zero (logged) when it is not running.
+    // The time left of a running service, never below zero; zero (logged) when it is not running.
     GameTimeSpan GetServiceTimeLeft(const StoreService* service) const;
     StoreService* GetByID(const std::string& id) const;
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 // The value itself; its localized text is in GameTimeSpanText.cpp, so that the save records that hold spans
 // need no localization.
 
@@ -23,4 +25,16 @@ GameTimeSpan::GameTimeSpan(Duration duration) {
 
 GameTimeSpan::Duration GameTimeSpan::AsTimeSpan() const {
     return Duration(static_cast<double>(DayTime) + static_cast<double>(Day) * kSecondsPerDay);
+}
+
+void to_json(nlohmann::json& out, const GameTimeSpan& span) {
+    out = nlohmann::json{{"Day", span.Day}, {"DayTime", span.DayTime}};
+}
+
+void from_json(const nlohmann::json& in, GameTimeSpan& span) {
+    span = GameTimeSpan::Zero;
+    if (!in.is_object()) return;
+    if (const auto day = in.find("Day"); day != in.end() && day->is_number_integer()) span.Day = day->get<int>();
+    if (const auto time = in.find("DayTime"); time != in.end() && time->is_number())
+        span.DayTime = time->get<float>();
 }

@@ -2,6 +2,8 @@
 #include <chrono>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 // A game instant or duration: whole days and the seconds within the day (0 to 86400).
 struct GameTimeSpan {
     using Duration = std::chrono::duration<double>;
@@ -27,3 +29,7 @@ struct GameTimeSpan {
 
     bool operator==(const GameTimeSpan&) const = default;
 };
+
+// Scene and asset data write a span as {"Day": d, "DayTime": seconds}; a missing part reads as 0.
+void to_json(nlohmann::json& out, const GameTimeSpan& span);
+void from_json(const nlohmann::json& in, GameTimeSpan& span);

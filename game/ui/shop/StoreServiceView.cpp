@@ -102,7 +102,8 @@ void StoreServiceView::UpdateTexts() {
 void StoreServiceView::Buy() {
     if (!_storeService) return;
     auto* services = StoreServicesManager::Instance.get();
-    if (!services || !services->CanRunService(_storeService)) {
+    // Nothing is paid for a service below its store level or one that cannot run.
+    if (!services || !_storeService->HasRequiredStoreLevel() || !services->CanRunService(_storeService)) {
         Play(UIClipType::WRONG);
         return;
     }
@@ -111,9 +112,11 @@ void StoreServiceView::Buy() {
         if (MainUIManager* hub = Hub()) hub->ShowBankScreen();
         return;
     }
+    if (!services->Buy(_storeService)) {
+        Play(UIClipType::WRONG);
+        return;
+    }
     Play(UIClipType::CLICK);
-    _storeService->ConsumePriceCurrency();
-    services->RunService(_storeService);
     if (MainUIManager* hub = Hub())
         hub->EnqueueMessage(LocalizationManager::GetLocalizedString(_storeService->DoneKey),
                             kDoneNoticeSeconds);

@@ -25,6 +25,8 @@
 #include "ui/MainUIManager.h"
 #include "world/boxes/CardboxGeneral.h"
 #include "world/checkout/Checkout.h"
+#include "world/dirt/BlotsSpawner.h"
+#include "world/dirt/TrashSpawner.h"
 #include "world/furniture/FurnitureManager.h"
 #include "world/interaction/InteractionSystem.h"
 #include "world/orders/OrdersManager.h"
@@ -38,6 +40,8 @@ static const auto reg = engine::RegisterComponent<Environment>("Environment")
                             .Field("grocella", &Environment::grocella)
                             .Field("CardboxSpawner", &Environment::CardboxSpawner)
                             .Field("MainLight", &Environment::MainLight)
+                            .Field("BlotsSpawner", &Environment::BlotsSpawner)
+                            .Field("TrashSpawner", &Environment::TrashSpawner)
                             .Field("PricePrefab", &Environment::PricePrefab)
                             .Field("CashPrefab", &Environment::CashPrefab)
                             .Field("InfoPrefab", &Environment::InfoPrefab)
@@ -65,13 +69,17 @@ void Environment::Start() {
     InteractionSystem::OnObjectGrabbed.Add(this, &Environment::OnGrabbed);
     InteractionSystem::OnGrabbedThrowed.Add(this, &Environment::OnReleased);
     FurnitureManager::OnNewFurniturePlaced.Add(this, &Environment::OnFurniturePlaced);
+    ListenToDirt(true);
     LoadCardboxes();
+    LoadBlots();
+    LoadTrash();
 }
 
 void Environment::OnDestroy() {
     InteractionSystem::OnObjectGrabbed.Remove(this, &Environment::OnGrabbed);
     InteractionSystem::OnGrabbedThrowed.Remove(this, &Environment::OnReleased);
     FurnitureManager::OnNewFurniturePlaced.Remove(this, &Environment::OnFurniturePlaced);
+    ListenToDirt(false);
     if (auto* clock = GameTimeManager::Instance.get())
         clock->OnDayTimeChanged.Remove(this, &Environment::UpdateToTime);
 }

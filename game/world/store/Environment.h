@@ -16,6 +16,7 @@ class GameObject;
 class Light;
 class Transform;
 }  // namespace engine
+class BlotsSpawner;
 class CardboxGeneral;
 class Furniture;
 class GeneralProduct;
@@ -25,6 +26,7 @@ class Info3dObject;
 class ObjectSpawner;
 class PriceLabel;
 class ProductData;
+class TrashSpawner;
 
 // Ties the store's world objects to the game: delivers boxes into the delivery area and lets them settle by
 // scripted physics, restores and saves the boxes, keeps the price tags by product, and turns the main light
@@ -54,6 +56,9 @@ public:
     engine::Ref<ObjectSpawner> CardboxSpawner;
     // The store's main light, driven by the day.
     engine::Ref<engine::Light> MainLight;
+    // The floor dirt: blots and trash lying in the store.
+    engine::Ref<::BlotsSpawner> BlotsSpawner;
+    engine::Ref<::TrashSpawner> TrashSpawner;
     // Whether the price tags' colliders are on (they are off while something is held).
     bool priceCollidersOn = true;
     engine::TemplateRef PricePrefab{"prefabs/Stations/PriceTag.json"};
@@ -106,6 +111,16 @@ public:
     // Turns the main light for the day fraction: full light in the first half, to night light at the end.
     void UpdateToTime(float dayFactor);
 
+    // The saved blots and trash back on the floor (nothing without their spawner, logged).
+    void LoadBlots();
+    void LoadTrash();
+    // The blots and trash on the floor into the save.
+    void SaveBlots(bool force);
+    void SaveTrash(bool force);
+    // The floor-cleaning service's clean-up: each raises its cleaned event once.
+    void CleanAllBlots();
+    void CollectAllTrash();
+
     // Switches the colliders of every price tag on or off.
     void TurnPriceColliders(bool flag);
     // A new price tag from PricePrefab under parent; none (logged) when the template is missing.
@@ -131,6 +146,10 @@ private:
     void OnReleased(GrabbedObject*) { TurnPriceColliders(true); }
     // A piece was put down: the store registers it, the navigation follows and the boxes are saved.
     void OnFurniturePlaced(Furniture* piece, bool newOne);
+    // Every change of the floor dirt reaches the next timed save.
+    void ListenToDirt(bool listen);
+    void OnBlotsChanged() { SaveBlots(false); }
+    void OnTrashChanged() { SaveTrash(false); }
 
     int delayedSpawns_ = 0;
     // Boxes of the current delivery, held out of the save until its delayed boxes all exist.
