@@ -117,13 +117,13 @@ std::shared_ptr<Texture> Texture::White() {
 
 namespace nlohmann {
 
-void adl_serializer<std::shared_ptr<engine::Texture>>::to_json(json& out,
-                                                              const std::shared_ptr<engine::Texture>& texture) {
+void adl_serializer<std::shared_ptr<engine::Texture>>::to_json(
+    json& out, const std::shared_ptr<engine::Texture>& texture) {
     out = texture ? json(texture->name) : json();
 }
 
 void adl_serializer<std::shared_ptr<engine::Texture>>::from_json(const json& in,
-                                                                std::shared_ptr<engine::Texture>& texture) {
+                                                                 std::shared_ptr<engine::Texture>& texture) {
     texture = in.is_string() ? engine::Texture::Load(in.get<std::string>()) : nullptr;
 }
 

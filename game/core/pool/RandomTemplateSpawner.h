@@ -24,7 +24,8 @@ public:
             engine::Log::Error("RandomTemplateSpawner: no template to spawn");
             return nullptr;
         }
-        engine::GameObject* copy = engine::Instantiate(MyExtensions::PickUpRandom(_templates), _parentTo.get());
+        engine::GameObject* copy =
+            engine::Instantiate(MyExtensions::PickUpRandom(_templates), _parentTo.get());
         if (!copy) return nullptr;
         copy->transform().SetPositionAndRotation(position, rotation);
         T* obj = copy->GetComponent<T>();

@@ -48,8 +48,8 @@ int StoreItemsManager::GetUsagesAmount(const StoreItemData* item) const {
     if (!loaded_ || !item) return 0;
     const StoreItemRecord* record = RecordOf(item);
     if (!record) {
-        engine::Log::Error("StoreItemsManager: the item type " +
-                           std::string(EnumName(item->ItemType)) + " has no record; it has no uses");
+        engine::Log::Error("StoreItemsManager: the item type " + std::string(EnumName(item->ItemType)) +
+                           " has no record; it has no uses");
         return 0;
     }
     return record->Usages;

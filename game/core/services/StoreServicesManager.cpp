@@ -150,8 +150,8 @@ GameTimeSpan StoreServicesManager::GetServiceTimeLeft(const StoreService* servic
     if (service) {
         for (const auto& record : _activeStoreServices) {
             if (record && record->ServiceID == service->ServiceID)
-                return GameTimeSpan(std::max(record->End.AsTimeSpan() - Now().AsTimeSpan(),
-                                             GameTimeSpan::Duration::zero()));
+                return GameTimeSpan(
+                    std::max(record->End.AsTimeSpan() - Now().AsTimeSpan(), GameTimeSpan::Duration::zero()));
         }
     }
     engine::Log::Error("Service is not active! Service ID: " +

@@ -34,7 +34,8 @@ void to_json(nlohmann::json& out, const GameTimeSpan& span) {
 void from_json(const nlohmann::json& in, GameTimeSpan& span) {
     span = GameTimeSpan::Zero;
     if (!in.is_object()) return;
-    if (const auto day = in.find("Day"); day != in.end() && day->is_number_integer()) span.Day = day->get<int>();
+    if (const auto day = in.find("Day"); day != in.end() && day->is_number_integer())
+        span.Day = day->get<int>();
     if (const auto time = in.find("DayTime"); time != in.end() && time->is_number())
         span.DayTime = time->get<float>();
 }

@@ -4,7 +4,8 @@
 #include "world/boxes/CardboxGeneral.h"
 #include "world/store/Environment.h"
 
-static const bool registered = StoreService::RegisterKind<GarbageCollectionService>("GarbageCollectionService");
+static const bool registered =
+    StoreService::RegisterKind<GarbageCollectionService>("GarbageCollectionService");
 
 void GarbageCollectionService::StartService() {
     Environment* environment = Environment::Instance.get();

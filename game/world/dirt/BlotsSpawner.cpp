@@ -45,7 +45,8 @@ bool BlotsSpawner::TrySpawnBlot() {
 
 bool BlotsSpawner::IsValidPositionForBlot(const glm::vec3& worldPosition) const {
     for (Blot* blot : Blots()) {
-        if (glm::distance(blot->transform().position(), worldPosition) <= _minDistanceBetweenBlots) return false;
+        if (glm::distance(blot->transform().position(), worldPosition) <= _minDistanceBetweenBlots)
+            return false;
     }
     return true;
 }

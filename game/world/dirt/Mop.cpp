@@ -32,7 +32,8 @@ void Mop::Awake() {
         body->isKinematic = true;
     }
     if (!GrabedPosition) {
-        engine::Log::Warning("Mop '" + gameObject()->name() + "' has no grab point; it is held at its origin");
+        engine::Log::Warning("Mop '" + gameObject()->name() +
+                             "' has no grab point; it is held at its origin");
         GrabedPosition = &transform();
     }
 }
@@ -108,7 +109,8 @@ void Mop::PlayCleanAnimation(const glm::vec3& cleanPosition, std::function<void(
     const glm::vec3 across = glm::cross(kUp, dir);
     const glm::vec3 side = glm::length(across) > 1e-5f ? glm::normalize(across) : glm::vec3(0.0f);
     const auto look = [](const glm::vec3& along) {
-        return glm::length(along) > 1e-5f ? engine::LookRotation(along, kUp) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        return glm::length(along) > 1e-5f ? engine::LookRotation(along, kUp)
+                                          : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
     };
 
     engine::Tweens::Sequence(t)

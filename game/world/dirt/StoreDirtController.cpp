@@ -79,7 +79,8 @@ void StoreDirtController::Start() {
     if (Instance.get() != this) return;
     if (auto* clients = ClientManager::Instance.get())
         clients->OnClientFinished.Add(this, &StoreDirtController::OnClientFinished);
-    if ((listenedBlots_ = Blots())) listenedBlots_->BlotWasCleaned.Add(this, &StoreDirtController::OnBlotCleaned);
+    if ((listenedBlots_ = Blots()))
+        listenedBlots_->BlotWasCleaned.Add(this, &StoreDirtController::OnBlotCleaned);
     if ((listenedTrash_ = Trash()))
         listenedTrash_->TrashWasCollected.Add(this, &StoreDirtController::OnTrashCollected);
     if (auto* saver = DataSaver::Instance.get()) {
@@ -92,7 +93,8 @@ void StoreDirtController::OnDestroy() {
     if (auto* clients = ClientManager::Instance.get())
         clients->OnClientFinished.Remove(this, &StoreDirtController::OnClientFinished);
     if (listenedBlots_) listenedBlots_->BlotWasCleaned.Remove(this, &StoreDirtController::OnBlotCleaned);
-    if (listenedTrash_) listenedTrash_->TrashWasCollected.Remove(this, &StoreDirtController::OnTrashCollected);
+    if (listenedTrash_)
+        listenedTrash_->TrashWasCollected.Remove(this, &StoreDirtController::OnTrashCollected);
 }
 
 ::BlotsSpawner* StoreDirtController::Blots() const {
@@ -146,7 +148,8 @@ void StoreDirtController::DirtCounterIncremented() {
     if (d <= 0) return;
     if (d % (_spawnBlotsOn - _minDirtCounterToSpawnTrash) != 0) return;
     if (::BlotsSpawner* blots = Blots()) {
-        for (int missing = _maxBlots - blots->SpawnedBlotsCount(); missing > 0; --missing) blots->TrySpawnBlot();
+        for (int missing = _maxBlots - blots->SpawnedBlotsCount(); missing > 0; --missing)
+            blots->TrySpawnBlot();
     }
     _state->ReachedFullDirtyFloor = true;
     Save();

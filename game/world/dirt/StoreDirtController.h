@@ -71,7 +71,8 @@ private:
     ::BlotsSpawner* Blots() const;
     ::TrashSpawner* Trash() const;
 
-    std::shared_ptr<StoreDirtControllerStateRecord> _state = std::make_shared<StoreDirtControllerStateRecord>();
+    std::shared_ptr<StoreDirtControllerStateRecord> _state =
+        std::make_shared<StoreDirtControllerStateRecord>();
     engine::Ref<::BlotsSpawner> listenedBlots_;
     engine::Ref<::TrashSpawner> listenedTrash_;
 };

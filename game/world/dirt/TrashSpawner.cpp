@@ -30,7 +30,8 @@ std::vector<Systems::Interaction::Trash*> TrashSpawner::Pieces() const {
     if (!_trashSpawner) return pieces;
     for (const auto& handle : _trashSpawner->SpawnedObjects) {
         // A piece already on its way out (destroyed this frame) no longer lies on the floor.
-        if (Trash* piece = handle.get(); piece && !piece->gameObject()->destroyPending()) pieces.push_back(piece);
+        if (Trash* piece = handle.get(); piece && !piece->gameObject()->destroyPending())
+            pieces.push_back(piece);
     }
     return pieces;
 }

@@ -2,9 +2,9 @@
 #include <memory>
 #include <vector>
 
-#include "core/pool/RandomTemplateSpawner.h"
 #include "core/pool/RandomPrefabsSpawnerForPoints.h"
 #include "core/pool/RandomSpawnPointSelectorWithChecker.h"
+#include "core/pool/RandomTemplateSpawner.h"
 #include "core/save/TrashRecord.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
