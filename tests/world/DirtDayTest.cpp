@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../support/SceneScreenshot.h"
+#include "DirtSceneFixture.h"
+#include "core/catalogue/GameCatalogue.h"
+#include "core/catalogue/ProductData.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/screens/TerminalScreen.h"
+#include "world/checkout/Checkout.h"
+#include "world/checkout/CheckoutType.h"
+#include "world/checkout/PaymentObject.h"
+#include "world/customers/StoreClient.h"
+#include "world/products/ShopProduct.h"
+#include "world/store/Grocella.h"
+
+namespace {
+
+using namespace SaveKeys;
+
+// The rest of a store-level-3 day at the checkout: the customers served so far left the counter at 35,
+// the player serves the last five by card, collects the trash, buys nothing and mops with the ten uses
+// bought earlier.
+class DirtDay : public DirtScene {
+protected:
+    Checkout* Counter() const {
+        auto* store = loop->scene().FindObjectOfType<Grocella>();
+        return store && !store->GetCheckouts().empty() ? store->GetCheckouts().front() : nullptr;
+    }
+
+    // A customer at the head of the queue with one cola on the counter, paying by card.
+    StoreClient* Customer(Checkout* checkout) {
+        auto* client = loop->scene().CreateGameObject("Customer")->AddComponent<StoreClient>();
+        client->currentCheckoutType = CheckoutType::Card;
+        client->checkout = checkout;
+        checkout->AddToQueue(client);
+        checkout->StartCheckout(client);
+        const ProductData* cola = GameCatalogue::Shared().FindProduct(static_cast<int>(ProductClass::COLA));
+        auto* item = engine::Instantiate(*cola->ProductPrefab())->GetComponent<ShopProduct>();
+        item->productData = const_cast<ProductData*>(cola);
+        item->currentPrice = 2.0f;
+        checkout->AddProductToCheckout({item});
+        Frames(60);
+        return client;
+    }
+
+    void TapWorld(const glm::vec3& world) {
+        const glm::vec3 screen = interaction->PlayerCamera->WorldToScreenPoint(world);
+        Tap({screen.x, screen.y});
+    }
+
+    void TapKey(const std::string& name) {
+        for (engine::ui::RectTransform* r :
+             loop->scene().FindObjectsOfType<engine::ui::RectTransform>(true)) {
+            if (r->gameObject()->name() == name &&
+                r->transform().IsChildOf(&hub->TerminalScreen->transform())) {
+                Tap(r->ScreenRect().center());
+                return;
+            }
+        }
+        ADD_FAILURE() << "no key " << name;
+    }
+
+    // Behind the counter, the cola scanned with a tap and "2.00" typed on the terminal.
+    void Serve(Checkout* checkout) {
+        StoreClient* client = Customer(checkout);
+        PlayerObject* body = Body();
+        glm::vec3 spot = interaction->OperablePosition.front()->position();
+        spot.y = body->transform().position().y;
+        body->MoveToAndLookAt(spot, checkout->OperableLookAt());
+        Frames(90);
+        if (!checkout->playerInCheckout) TapCentre(40);
+        ASSERT_TRUE(checkout->playerInCheckout);
+        for (const auto& product : checkout->checkoutedProducts)
+            if (product) TapWorld(product->transform().position() + glm::vec3(0, 0.03f, 0));
+        PaymentObject* card = client->GetComponentInChildren<PaymentObject>();
+        ASSERT_NE(card, nullptr);
+        card->OnInteractionAction();  // the stand-in customer holds no model to tap
+        Frames(30);
+        for (const char* key : {"Key2", "KeyDot", "Key0", "Key0", "ConfirmKey"}) TapKey(key);
+        Frames(30);
+        ASSERT_FALSE(hub->TerminalScreen->IsVisible()) << "paid";
+    }
+
+    void LeaveTheCounter() {
+        if (Checkout* checkout = Counter(); checkout && checkout->playerInCheckout)
+            PressAction(ActionType::LEAVE);
+        Frames(30);
+    }
+};
+
+TEST_F(DirtDay, ADayOfCheckoutsDirtiesTheStoreAndThePlayerCleansItUp) {
+    Start(3, [](engine::Database& db) {
+        auto state = std::make_shared<StoreDirtControllerStateRecord>();
+        state->FloorDirtCounter = 35;
+        db.Add(StoreDirtTable, StoreDirtGeneral, StoreDirtControllerState, state);
+        db.SetValue<int>(PlayerTable, PlayerEntry, Checkouts, 30);
+        db.SetValue<int>(StoreItemsTable, StoreItemsEntry, StoreItemsNumber, 1);
+        db.Add(StoreItemsTable, StoreItemsList, "StoreItem_0",
+               std::make_shared<StoreItemRecord>(static_cast<int>(StoreItemType::Mop), 10));
+    });
+    Checkout* checkout = Counter();
+    ASSERT_NE(checkout, nullptr);
+    for (int served = 0; served < 5; ++served) {
+        SCOPED_TRACE(served);
+        Serve(checkout);
+    }
+    EXPECT_EQ(State().FloorDirtCounter, 40);
+    EXPECT_EQ(trash->SpawnedTrashCount(), 1) << "the 40th customer drops trash";
+    EXPECT_EQ(blots->SpawnedBlotsCount(), 3);
+    EXPECT_TRUE(State().ReachedFullDirtyFloor);
+    LeaveTheCounter();
+    LookAt({1.2f, 0.0f, 5.8f}, 4.5f);
+    SceneScreenshot(*loop, "dirt-day-dirty");
+
+    while (trash->SpawnedTrashCount() > 0) {
+        Systems::Interaction::Trash* piece = trash->Pieces().front();
+        LookAt(piece->transform().position());
+        ASSERT_EQ(interaction->toInteract.get(), piece);
+        TapCentre();
+    }
+    EXPECT_EQ(State().FloorDirtCounter, 35) << "collected trash takes its interval off";
+
+    PickUpMop();
+    while (blots->SpawnedBlotsCount() > 0) {
+        Blot* blot = blots->Blots().front();
+        LookAt(blot->transform().position(), 1.4f);
+        ASSERT_EQ(interaction->toInteract.get(), blot);
+        for (int hit = 0; hit < 5; ++hit) {
+            TapCentre(5);
+            Frames(70);
+        }
+        Frames(40);
+    }
+    EXPECT_EQ(items->GetUsagesAmount(mopItem), 7);
+    EXPECT_EQ(State().FloorDirtCounter, 0);
+    EXPECT_EQ(State().FloorFullyCleanedCounter, 1);
+    PressAction(ActionType::FINISH);
+
+    Open();
+    EXPECT_EQ(State().FloorDirtCounter, 0);
+    EXPECT_FALSE(State().ReachedFullDirtyFloor);
+    EXPECT_EQ(State().FloorFullyCleanedCounter, 1);
+    EXPECT_EQ(trash->SpawnedTrashCount(), 0);
+    EXPECT_EQ(blots->SpawnedBlotsCount(), 0);
+    EXPECT_EQ(items->GetUsagesAmount(mopItem), 7);
+    EXPECT_EQ(saver->GetCheckouts(), 35);
+}
+
+}  // namespace
