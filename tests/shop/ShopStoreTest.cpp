@@ -1,5 +1,6 @@
 #include "core/catalogue/ProductLicenseData.h"
 #include "core/catalogue/SectionData.h"
+#include "core/services/EmptyService.h"
 #include "core/services/StoreItemsManager.h"
 #include "core/services/StoreServicesManager.h"
 #include "engine/platform/Numbers.h"
@@ -22,7 +23,7 @@ bool Shown(const Ref<ui::Text>& text) {
     return text && text->gameObject()->activeInHierarchy();
 }
 // A service whose own condition keeps it from running (an instant service with nothing to do, say).
-class BlockedService : public StoreService {
+class BlockedService : public EmptyService {
 public:
     bool CanRun() override { return false; }
 };
@@ -311,7 +312,7 @@ TEST_F(ShopTest, ServicesFollowTheLanguageAndRefuseWhatCannotBeBought) {
     // whose own condition does not let it run now. Neither charges anything.
     StoreServiceView* view = views[0].get();
     StoreService* shipped = view->Service();
-    StoreService odd;
+    EmptyService odd;
     odd.PriceType = static_cast<PriceType>(7);
     BlockedService blocked;
     blocked.PriceType = PriceType::Money;
