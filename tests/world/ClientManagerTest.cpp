@@ -286,4 +286,23 @@ TEST_F(CustomersTest, SpawnPointsAndTemplates) {
     EXPECT_TRUE(exit == spawner->LeftSpawnPoints[0].get() || exit == spawner->RightSpawnPoints[0].get());
 }
 
+// Two walkers sent to one point stop each other short of it; each still arrives there, once.
+TEST_F(CustomersTest, WalkersSentToOnePointBothArrive) {
+    const glm::vec3 goal{-10, 0, -6};
+    std::vector<int> arrivals{0, 0};
+    std::vector<WalkingClient*> walkers;
+    for (size_t i = 0; i < arrivals.size(); ++i) {
+        WalkingClient* walker =
+            Customer({2.0f * static_cast<float>(i), 0, -1}, i == 0 ? "Red" : "Blue")->walkingClient.get();
+        walkers.push_back(walker);
+        ASSERT_TRUE(walker->TryMove(
+            goal, [&arrivals, i] { ++arrivals[i]; }, 0.1f, 0.1f));
+    }
+    ASSERT_TRUE(RunUntil([&] { return arrivals == std::vector<int>{1, 1}; }, 30));
+    Run(3);
+    EXPECT_EQ(arrivals, (std::vector<int>{1, 1}));
+    for (WalkingClient* walker : walkers)
+        EXPECT_LT(glm::distance(walker->transform().position(), goal), WalkingClient::kCrowdedArrival + 0.1f);
+}
+
 }  // namespace

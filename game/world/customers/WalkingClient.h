@@ -23,6 +23,12 @@ public:
     float checkDestinationReached = 0.0f;
     // Arrival distance.
     float checkDestinationArea = 0.0f;
+    // Where the pending move goes.
+    glm::vec3 destination{0.0f};
+    // Seconds a walker stands still short of its destination before it counts as there (when within
+    // kCrowdedArrival of it) or sets out for it again.
+    static constexpr float kStandingTime = 1.0f;
+    static constexpr float kCrowdedArrival = 1.0f;
 
     void Awake() override;
     void FixedUpdate() override;
@@ -30,4 +36,11 @@ public:
     // Follows a complete path to the destination; false (nothing changed) when the path is partial or
     // invalid. A new move replaces a pending one.
     bool TryMove(const glm::vec3& destination, OnMoveDone moveCompleted, float checkArea, float checkTime);
+
+private:
+    // Whether a walker that stands still short of its destination counts as there; far from it, it walks
+    // there again.
+    bool StuckNearDestination(engine::NavMeshAgent& walker);
+    // Engine time the walker last stood still from; 0: moving.
+    float stillSince_ = 0.0f;
 };

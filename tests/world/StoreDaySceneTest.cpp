@@ -1,0 +1,331 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../game/GameFixture.h"
+#include "../support/SceneScreenshot.h"
+#include "core/catalogue/GameCatalogue.h"
+#include "core/catalogue/ProductData.h"
+#include "core/save/SaveKeys.h"
+#include "core/save/ShelfRecord.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/screens/EditPriceScreen.h"
+#include "ui/screens/GiveChangeScreen.h"
+#include "ui/screens/TerminalScreen.h"
+#include "world/checkout/ChangeLabels.h"
+#include "world/checkout/Checkout.h"
+#include "world/checkout/PaymentObject.h"
+#include "world/customers/ClientManager.h"
+#include "world/customers/StoreClient.h"
+#include "world/player/PlayerManager.h"
+#include "world/player/PlayerObject.h"
+#include "world/products/ShopProduct.h"
+#include "world/shelves/Cupboard.h"
+#include "world/shelves/Shelf.h"
+#include "world/stations/OpenShop.h"
+#include "world/stations/PriceLabel.h"
+#include "world/tuning/SettingsManager.h"
+
+namespace {
+
+// The start scene late on a day, with a starter shelf stocked with cola. Everything the player does goes
+// through the mouse: taps in the world where the pointer is, and presses on the screens' widgets.
+class StoreDayScene : public ::testing::Test {
+protected:
+    static constexpr int kColaOnShelf = 12;
+    // Two hours of game time before the day's end: two minutes of play at the clock's speed.
+    static constexpr float kStartOfPlay = 72000.0f - 7200.0f;
+    static constexpr uint32_t kSeed = 18;
+
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("grocella-store-day-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        engine::DataFolder::Set(folder);
+        engine::Database db;
+        NewGame::Fill(db);
+        db.SetValue<int>(SaveKeys::PlayerTable, SaveKeys::PlayerEntry, SaveKeys::GameRuns, 1);
+        db.SetValue<float>(SaveKeys::PlayerTable, SaveKeys::PlayerEntry, SaveKeys::DayTime, kStartOfPlay);
+        cola = GameCatalogue::Shared().FindProduct(static_cast<int>(ProductClass::COLA));
+        ASSERT_NE(cola, nullptr);
+        auto shelf = db.Get<ShelfRecord>(SaveKeys::ShelvesTable, SaveKeys::ShelvesEntry,
+                                         std::string(SaveKeys::ShelfPrefix) + "0");
+        ASSERT_NE(shelf, nullptr);
+        shelf->AddProduct(cola->productId, kColaOnShelf, 0);
+        std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
+        GameTest::ClearStaticEvents();
+        engine::Input::Reset();
+        // The same customers' choices on every run.
+        engine::Random::InitState(kSeed);
+        loop = std::make_unique<engine::Loop>();
+        ASSERT_TRUE(engine::SceneFile::Load(loop->scene(), "scenes/Store.json"));
+        Frames(90);
+        store = Environment::Instance ? Environment::Instance->Store() : nullptr;
+        ASSERT_NE(store, nullptr);
+        ASSERT_EQ(store->GetCheckouts().size(), 1u);
+        checkout = store->GetCheckouts().front();
+        interaction = InteractionSystem::Instance.get();
+        clients = ClientManager::Instance.get();
+        saver = DataSaver::Instance.get();
+        hub = GameManager::Instance ? GameManager::Instance->MainUIManager() : nullptr;
+        ASSERT_TRUE(interaction && clients && saver && hub);
+    }
+
+    void TearDown() override {
+        loop.reset();
+        engine::Input::Reset();
+        GameTest::ClearStaticEvents();
+        engine::DataFolder::Set({});
+        std::filesystem::remove_all(folder);
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::Input::BeginFrame();
+            loop->Step(1.0f / 60.0f);
+        }
+    }
+
+    void Tap(glm::vec2 point) {
+        engine::Input::BeginFrame();
+        engine::Input::SetMousePosition(point);
+        loop->Step(1.0f / 60.0f);
+        engine::Input::BeginFrame();
+        engine::Input::SetMouseButton(0, true);
+        loop->Step(1.0f / 60.0f);
+        Frames(2);
+        engine::Input::BeginFrame();
+        engine::Input::SetMouseButton(0, false);
+        loop->Step(1.0f / 60.0f);
+        Frames(20);
+    }
+
+    // The player stands at the point and looks at the target, then taps the middle of the screen.
+    void LookAndTap(const glm::vec3& from, const glm::vec3& target) {
+        PlayerObject* body = Body();
+        ASSERT_NE(body, nullptr);
+        body->MoveToAndLookAt({from.x, body->transform().position().y, from.z}, target);
+        Frames(60);
+        Tap({640, 360});
+    }
+    void TapWorld(const glm::vec3& world) {
+        engine::Camera* camera = interaction->PlayerCamera.get();
+        ASSERT_NE(camera, nullptr);
+        const glm::vec3 screen = camera->WorldToScreenPoint(world);
+        ASSERT_GT(screen.z, 0.0f) << "in front of the camera";
+        Tap({screen.x, screen.y});
+    }
+    engine::ui::RectTransform* Widget(const engine::Component* under, const std::string& name) {
+        for (engine::ui::RectTransform* r : loop->scene().FindObjectsOfType<engine::ui::RectTransform>(true))
+            if (r->gameObject()->name() == name && r->transform().IsChildOf(&under->transform())) return r;
+        ADD_FAILURE() << "no " << name;
+        return nullptr;
+    }
+    void TapWidget(const engine::Component* under, const std::string& name) {
+        if (auto* r = Widget(under, name)) Tap(r->ScreenRect().center());
+    }
+
+    // Steps behind the counter: the standing point, the look at the belt, a tap on the aimed counter.
+    void StepBehindTheCounter() {
+        ASSERT_FALSE(interaction->OperablePosition.empty());
+        LookAndTap(interaction->OperablePosition.front()->position(), checkout->OperableLookAt());
+        ASSERT_TRUE(checkout->playerInCheckout);
+        Frames(60);
+    }
+
+    // The amount of a "$1.23" or "1.23" text in cents.
+    static int Cents(std::string text) {
+        if (!text.empty() && text.front() == '$') text.erase(0, 1);
+        return static_cast<int>(std::lround(std::stod(text) * 100.0));
+    }
+
+    // Types the total on the terminal's keys and confirms it.
+    void TypeCardAmount() {
+        const BaseUIScreen* pad = hub->TerminalScreen.get();
+        const int cents = Cents(checkout->toPayAmount->text);
+        const std::string amount =
+            std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) + std::to_string(cents % 10);
+        for (char digit : amount) TapWidget(pad, digit == '.' ? "KeyDot" : std::string("Key") + digit);
+        TapWidget(pad, "ConfirmKey");
+    }
+
+    // Counts the change due out on the pad, the largest piece first, and confirms it.
+    void CountOutChange() {
+        const BaseUIScreen* pad = hub->GiveChangeScreen.get();
+        struct Piece {
+            const char* key;
+            int cents;
+        };
+        static constexpr Piece kPieces[] = {{"Bill50", 5000}, {"Bill20", 2000}, {"Bill10", 1000},
+                                            {"Bill5", 500},   {"Bill1", 100},   {"Coin25", 25},
+                                            {"Coin10", 10},   {"Coin5", 5},     {"Coin1", 1}};
+        int left = Cents(checkout->CashPaymentView->Change->text);
+        for (const Piece& piece : kPieces) {
+            for (; left >= piece.cents; left -= piece.cents) TapWidget(pad, piece.key);
+        }
+        TapWidget(pad, "ConfirmButton");
+    }
+
+    PlayerObject* Body() const {
+        return PlayerManager::Instance ? PlayerManager::Instance->PlayerObject() : nullptr;
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<engine::Loop> loop;
+    const ProductData* cola = nullptr;
+    Grocella* store = nullptr;
+    Checkout* checkout = nullptr;
+    InteractionSystem* interaction = nullptr;
+    ClientManager* clients = nullptr;
+    DataSaver* saver = nullptr;
+    MainUIManager* hub = nullptr;
+};
+
+// One day in the start scene: the player prices the cola through its tag and opens the door sign;
+// customers come in, take cola, queue and are served at the counter through taps on the products, the
+// held card or cash, and the pads' keys. Every customer who came in leaves, the dollars rise by exactly
+// the payments, the day is ended with its button, and the save after it holds the shelf's new count.
+TEST_F(StoreDayScene, APlayerServesEveryCustomerOfADayAndEndsIt) {
+    Cupboard* starter = nullptr;
+    for (const auto& c : store->cupboards)
+        if (c && c->saveSlotId == 0) starter = c.get();
+    ASSERT_NE(starter, nullptr);
+    Shelf* shelf = starter->Shelves[0].get();
+    ASSERT_EQ(static_cast<int>(shelf->Products().size()), kColaOnShelf);
+    ASSERT_TRUE(shelf->priceLabel);
+
+    // The price: a tap on the tag opens the editor, a tap on the slider picks a price, confirm stores it.
+    const glm::vec3 tag = shelf->priceLabel->transform().position();
+    LookAndTap(tag + glm::vec3(0, 0.3f, -1.2f), tag);
+    EditPriceScreen* editor = hub->PriceScreen.get();
+    ASSERT_TRUE(editor->IsVisible());
+    engine::ui::RectTransform* slider = Widget(editor, "Slider");
+    const engine::ui::Rect track = slider->ScreenRect();
+    Tap({track.position.x + track.width() * 0.5f, track.center().y});
+    const int chosen = Cents(editor->Price->text());
+    TapWidget(editor, "ConfirmButton");
+    ASSERT_FALSE(editor->IsVisible());
+    EXPECT_EQ(static_cast<int>(std::lround(cola->MyStorePrice() * 100)), chosen);
+    ASSERT_LT(cola->MyStorePrice(), cola->MarketPrice() * cola->affordableFactor) << "customers take it";
+
+    // The door sign, tapped from inside.
+    ASSERT_TRUE(store->OpenBadge);
+    const glm::vec3 sign = store->OpenBadge->transform().position();
+    LookAndTap(sign + glm::vec3(0, 0, 1.5f), sign);
+    ASSERT_TRUE(store->IsOn());
+
+    StepBehindTheCounter();
+    const float startDollars = saver->GetDollars();
+    const int startCheckouts = saver->GetCheckouts();
+    std::vector<uint64_t> finished;
+    clients->OnClientFinished.Add([&](StoreClient* c) { finished.push_back(c ? c->instanceId() : 0); });
+    std::vector<engine::Ref<StoreClient>> entered;
+    std::vector<uint64_t> enteredIds;
+    float paid = 0;
+    int served = 0;
+    auto* clock = GameTimeManager::Instance.get();
+    auto* actions = hub->ActionsScreen.get();
+    ASSERT_TRUE(actions && actions->EndDayAction);
+    int scanned = 0, byCard = 0, byCash = 0;
+    // The scripted clerk: scans what lies on the counter, taps the held card or cash, and pays it in.
+    for (int frame = 0; frame < 60 * 240; ++frame) {
+        Frames(1);
+        for (StoreClient* c : clients->ShoppingClients()) {
+            if (std::find(enteredIds.begin(), enteredIds.end(), c->instanceId()) != enteredIds.end())
+                continue;
+            entered.emplace_back(c);
+            enteredIds.push_back(c->instanceId());
+        }
+        if (clock->CurrentDayState == DayStateType::Night && clients->HasShoppingClients()) {
+            ASSERT_FALSE(actions->EndDayAction->activeSelf()) << "no day end while customers shop";
+        }
+        StoreClient* head = checkout->currentClient.get();
+        if (!head || head->currentDestination == ClientDestination::Exit) {
+            if (clock->CurrentDayState == DayStateType::Night && !clients->HasShoppingClients()) break;
+            continue;
+        }
+        for (const auto& item : checkout->checkoutedProducts) {
+            if (!item || !item->CanInteract) continue;
+            TapWorld(item->transform().position() + glm::vec3(0, 0.03f, 0));
+            ++scanned;
+        }
+        PaymentObject* money = head->GetComponentInChildren<PaymentObject>();
+        if (!money || !money->CanInteract) continue;
+        const float total = static_cast<float>(Cents(checkout->toPayAmount->text)) / 100.0f;
+        TapWorld(money->transform().position());
+        Frames(30);
+        if (hub->TerminalScreen->IsVisible()) {
+            TypeCardAmount();
+            ++byCard;
+        } else if (hub->GiveChangeScreen->IsVisible()) {
+            CountOutChange();
+            ++byCash;
+        } else {
+            ADD_FAILURE() << "the tap on the payment opened no pad";
+        }
+        Frames(30);
+        ASSERT_EQ(head->currentDestination, ClientDestination::Exit) << "the payment was taken";
+        paid += total;
+        ++served;
+    }
+    ASSERT_EQ(clock->CurrentDayState, DayStateType::Night);
+    ASSERT_FALSE(clients->HasShoppingClients());
+
+    // Everyone who came in was served and has walked out; the dollars rose by exactly the payments. The
+    // store's first customer pays cash and its second by card.
+    ASSERT_GE(entered.size(), 2u);
+    EXPECT_EQ(served, static_cast<int>(entered.size()));
+    EXPECT_GE(byCash, 1);
+    EXPECT_GE(byCard, 1);
+    for (uint64_t id : enteredIds)
+        EXPECT_NE(std::find(finished.begin(), finished.end(), id), finished.end()) << "sent away";
+    Frames(60 * 20);
+    for (const auto& c : entered) EXPECT_FALSE(c) << "walked out of the store";
+    EXPECT_NEAR(saver->GetDollars(), startDollars + paid, 1e-3f);
+    EXPECT_EQ(saver->GetCheckouts(), startCheckouts + served);
+    const int left = static_cast<int>(shelf->Products().size());
+    EXPECT_EQ(kColaOnShelf - left, scanned) << "every item taken was scanned and paid";
+
+    // The day ends with its button, and the next one starts.
+    const int day = saver->GetDayNumber();
+    ASSERT_TRUE(actions->EndDayAction->activeSelf());
+    TapWidget(actions, "EndDayButton");
+    Frames(60);
+    EXPECT_EQ(clock->CurrentDayState, DayStateType::Day);
+    EXPECT_EQ(saver->GetDayNumber(), day + 1);
+
+    // The save written by the new day holds what is left on the shelf.
+    engine::Database written;
+    {
+        std::ifstream file(DataSaver::GetPath(DataSaver::GetLastSaveIndex()), std::ios::binary);
+        std::ostringstream text;
+        text << file.rdbuf();
+        ASSERT_TRUE(written.LoadFromText(text.str()));
+    }
+    auto record =
+        written.Get<ShelfRecord>(SaveKeys::ShelvesTable, SaveKeys::ShelvesEntry,
+                                 std::string(SaveKeys::ShelfPrefix) + std::to_string(starter->saveSlotId));
+    ASSERT_NE(record, nullptr);
+    int saved = 0;
+    for (const auto& entry : record->Products)
+        saved += entry.productDataId == cola->productId ? entry.productCount : 0;
+    EXPECT_EQ(saved, left);
+}
+
+}  // namespace
