@@ -4,6 +4,7 @@
 #include <set>
 
 #include "CustomersFixture.h"
+#include "StationFixture.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -148,6 +149,38 @@ TEST_F(CustomersTest, ShoppingListsFollowTheTuningAndWhatIsOnOffer) {
     // At the head of a queue the list holds counter products only.
     for (int draw = 0; draw < 50; ++draw) {
         for (ProductData* product : clients->CreateShoppingList(true)) ASSERT_EQ(product, cake);
+    }
+}
+
+// The counter products asked for: the cake cabinet's while the store has done three checkouts or fewer, the
+// coffee machine's too from the fourth on.
+TEST_F(CustomersTest, CounterRequestsReachTheDrinkMachinesAfterTheThirdCheckout) {
+    ProductData* cake = Product(ProductClass::CAKE_WHITE);
+    ProductData* coffee = Product(ProductClass::COFFEE);
+    Cupboard* cabinet = MakeCupboard("CakeCabinet", {-4, 0, 0});
+    store->AddNewFurnitureIfNeeded(cabinet);
+    cabinet->SpawnOnShelf(cake, 0, 3);
+    // The machine offers coffee while the store holds its ingredient.
+    Cupboard* bags = MakeCupboard("Shelf1", {-4, 0, 3});
+    store->AddNewFurnitureIfNeeded(bags);
+    bags->SpawnOnShelf(Product(ProductClass::COFFEE_BAG), 0, 6);
+    MakeCoffeeMachine(store, {-6, 0, 0});
+    Frames(2);
+    struct Case {
+        int checkouts;
+        bool coffeeAsked;
+    };
+    for (const Case c : {Case{0, false}, Case{3, false}, Case{4, true}, Case{9, true}}) {
+        SCOPED_TRACE(c.checkouts);
+        while (saver->GetCheckouts() < c.checkouts) saver->IncreaseCheckouts();
+        bool coffeeSeen = false;
+        for (int draw = 0; draw < 100; ++draw) {
+            for (ProductData* product : clients->CreateShoppingList(true)) {
+                ASSERT_TRUE(product == cake || product == coffee);
+                coffeeSeen = coffeeSeen || product == coffee;
+            }
+        }
+        EXPECT_EQ(coffeeSeen, c.coffeeAsked);
     }
 }
 

@@ -17,7 +17,9 @@
 #include "core/save/ShelfRecord.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/RectTransform.h"
@@ -30,7 +32,10 @@
 #include "world/checkout/Checkout.h"
 #include "world/checkout/PaymentObject.h"
 #include "world/customers/ClientManager.h"
+#include "world/customers/ClientModel.h"
+#include "world/customers/EmojiBubble.h"
 #include "world/customers/StoreClient.h"
+#include "world/customers/WalkingClient.h"
 #include "world/player/PlayerManager.h"
 #include "world/player/PlayerObject.h"
 #include "world/products/ShopProduct.h"
@@ -326,6 +331,46 @@ TEST_F(StoreDayScene, APlayerServesEveryCustomerOfADayAndEndsIt) {
     for (const auto& entry : record->Products)
         saved += entry.productDataId == cola->productId ? entry.productCount : 0;
     EXPECT_EQ(saved, left);
+}
+
+// Customers in the store think aloud in bubbles over their heads: the bubble of a customer inside shows a
+// sprite of the shipped registry on its thought background, above the customer's head and towards the
+// player who looks at it.
+TEST_F(StoreDayScene, ACustomerInsideThinksInABubbleOverItsHead) {
+    store->OpenBadge->OnInteractionAction();
+    StoreClient* thinker = nullptr;
+    for (int frame = 0; frame < 60 * 120 && !thinker; ++frame) {
+        Frames(1);
+        for (StoreClient* client : clients->ShoppingClients()) {
+            const EmojiBubble* bubble = client->emoji.get();
+            const engine::NavMeshAgent* walker =
+                client->walkingClient ? client->walkingClient->agent.get() : nullptr;
+            // Standing inside, at a shelf or in the queue, with its thought shown.
+            if (bubble && bubble->shownBackground == EmojiType::THOUGHT_BACKGROUND &&
+                bubble->transform().localScale().x >= bubble->canvaObjectScale * 0.99f &&
+                client->transform().position().z > 1.0f && walker && glm::length(walker->velocity()) < 0.1f)
+                thinker = client;
+        }
+    }
+    ASSERT_NE(thinker, nullptr) << "a customer inside had a thought";
+    const glm::vec3 at = thinker->transform().position();
+    ASSERT_NE(Body(), nullptr);
+    const glm::vec3 towardsAisle = glm::normalize(glm::vec3(0.5f - at.x, 0, 5.5f - at.z));
+    PlayerObject* body = Body();
+    const glm::vec3 from = at + towardsAisle * 2.6f;
+    body->MoveToAndLookAt({from.x, body->transform().position().y, from.z}, at + glm::vec3(0, 1.3f, 0));
+    Frames(90);
+    const EmojiBubble* bubble = thinker->emoji.get();
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_NE(bubble->iconRenderer->sprite, nullptr);
+    EXPECT_NE(bubble->backgroundRenderer->sprite, nullptr);
+    const glm::vec3 head = thinker->clientModel->head->position();
+    const glm::vec3 shown = bubble->transform().position();
+    EXPECT_GT(shown.y, head.y) << "above the head";
+    EXPECT_LT(glm::distance(shown, head), 0.5f);
+    const glm::vec3 seen = interaction->PlayerCamera->WorldToViewportPoint(shown);
+    EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << "in the player's view";
+    SceneScreenshot(*loop, "customers-bubble");
 }
 
 }  // namespace
