@@ -37,8 +37,11 @@ struct ShoppingStore : stock_bench::StockedStore {
         clients->baseClientsSpawnTime = clients->dirtyStoreBaseClientsSpawnTime = 0.25f;
         clients->randomClientsSpawnTime = 0.0f;
         clients->nextClientSpawnTimeout = 0;
-        if (Grocella* store = Environment::Instance ? Environment::Instance->Store() : nullptr)
+        if (Grocella* store = Environment::Instance ? Environment::Instance->Store() : nullptr) {
+            // The store sells from the cupboards once they are its own.
+            for (Cupboard* cupboard : cupboards) store->AddNewFurnitureIfNeeded(cupboard);
             store->SetOpen(true);
+        }
         for (int frame = 0; frame < 60 * 120 && Inside() < kCustomers; ++frame) loop.Step(1.0f / 60.0f);
         // The first ones reach the shelves.
         for (int frame = 0; frame < 60 * 5; ++frame) loop.Step(1.0f / 60.0f);
