@@ -1,6 +1,5 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,23 +64,8 @@ protected:
     }
 
     // Starts the child and kills it once it has reported `frames` frames and `delayMicros` more have passed;
-    // -1 lets it run to the end. Returns the marks it wrote. A child that reports nothing for a long time
-    // hung in its start (a fork of a process with threads can inherit a lock another thread held): it is
-    // killed and started again.
+    // -1 lets it run to the end. Returns the marks it wrote.
     std::string RunAndKill(int frames, int delayMicros) {
-        constexpr int kAttempts = 3;
-        for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            bool hung = false;
-            std::string marks = RunChildOnce(frames, delayMicros, hung);
-            if (!hung) return marks;
-        }
-        ADD_FAILURE() << "the child process hung in every attempt";
-        return {};
-    }
-
-    std::string RunChildOnce(int frames, int delayMicros, bool& hung) {
-        // Far longer than any frame of the child, even under the sanitizers on a loaded machine.
-        constexpr int kSilenceMillis = 120000;
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         engine::DataFolder::Set(folder);
@@ -103,18 +87,10 @@ protected:
         ::close(pipeFds[1]);
         std::string marks;
         char mark = 0;
-        hung = false;
-        while (frames < 0 || static_cast<int>(marks.size()) < frames) {
-            pollfd waiting{pipeFds[0], POLLIN, 0};
-            if (::poll(&waiting, 1, kSilenceMillis) == 0) {
-                hung = true;
-                break;
-            }
-            if (::read(pipeFds[0], &mark, 1) != 1) break;
+        while ((frames < 0 || static_cast<int>(marks.size()) < frames) && ::read(pipeFds[0], &mark, 1) == 1)
             marks.push_back(mark);
-        }
-        if (frames >= 0 || hung) {
-            if (!hung) ::usleep(static_cast<useconds_t>(delayMicros));
+        if (frames >= 0) {
+            ::usleep(static_cast<useconds_t>(delayMicros));
             ::kill(child, SIGKILL);
         }
         int status = 0;
