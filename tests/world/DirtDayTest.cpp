@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,9 +9,12 @@
 #include "DirtSceneFixture.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "core/catalogue/ProductData.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/screens/GiveChangeScreen.h"
 #include "ui/screens/TerminalScreen.h"
+#include "world/checkout/ChangeLabels.h"
 #include "world/checkout/Checkout.h"
 #include "world/checkout/CheckoutType.h"
 #include "world/checkout/PaymentObject.h"
@@ -23,8 +27,8 @@ namespace {
 using namespace SaveKeys;
 
 // The rest of a store-level-3 day at the checkout: the customers served so far left the counter at 35,
-// the player serves the last five by card, collects the trash, buys nothing and mops with the ten uses
-// bought earlier.
+// the player serves the last five (each pays by card or cash, as customers choose), collects the trash,
+// buys nothing and mops with the ten uses bought earlier.
 class DirtDay : public DirtScene {
 protected:
     Checkout* Counter() const {
@@ -32,7 +36,7 @@ protected:
         return store && !store->GetCheckouts().empty() ? store->GetCheckouts().front() : nullptr;
     }
 
-    // A customer at the head of the queue with one cola on the counter, paying by card.
+    // A customer at the head of the queue with one cola on the counter.
     StoreClient* Customer(Checkout* checkout) {
         auto* client = loop->scene().CreateGameObject("Customer")->AddComponent<StoreClient>();
         client->currentCheckoutType = CheckoutType::Card;
@@ -53,11 +57,11 @@ protected:
         Tap({screen.x, screen.y});
     }
 
-    void TapKey(const std::string& name) {
+    // Taps the key of that name on the pad shown.
+    void TapKey(const BaseUIScreen* pad, const std::string& name) {
         for (engine::ui::RectTransform* r :
              loop->scene().FindObjectsOfType<engine::ui::RectTransform>(true)) {
-            if (r->gameObject()->name() == name &&
-                r->transform().IsChildOf(&hub->TerminalScreen->transform())) {
+            if (r->gameObject()->name() == name && r->transform().IsChildOf(&pad->transform())) {
                 Tap(r->ScreenRect().center());
                 return;
             }
@@ -65,7 +69,25 @@ protected:
         ADD_FAILURE() << "no key " << name;
     }
 
-    // Behind the counter, the cola scanned with a tap and "2.00" typed on the terminal.
+    // The change due as the counter's display shows it, counted out on the pad from the largest piece down.
+    void CountOutTheChange() {
+        GiveChangeScreen* pad = hub->GiveChangeScreen.get();
+        int left = static_cast<int>(std::lround(std::stod(Counter()->CashPaymentView->Change->text) * 100.0));
+        struct Piece {
+            const char* key;
+            int cents;
+        };
+        const Piece pieces[] = {{"Bill50", 5000}, {"Bill20", 2000}, {"Bill10", 1000},
+                                {"Bill5", 500},   {"Bill1", 100},   {"Coin25", 25},
+                                {"Coin10", 10},   {"Coin5", 5},     {"Coin1", 1}};
+        for (const Piece& piece : pieces) {
+            for (; left >= piece.cents; left -= piece.cents) TapKey(pad, piece.key);
+        }
+        TapKey(pad, "ConfirmButton");
+    }
+
+    // Behind the counter, the cola scanned with a tap and paid: "2.00" typed on the terminal, or the change
+    // counted out on the pad. The dollars rise by the cola's price either way.
     void Serve(Checkout* checkout) {
         StoreClient* client = Customer(checkout);
         PlayerObject* body = Body();
@@ -77,13 +99,20 @@ protected:
         ASSERT_TRUE(checkout->playerInCheckout);
         for (const auto& product : checkout->checkoutedProducts)
             if (product) TapWorld(product->transform().position() + glm::vec3(0, 0.03f, 0));
-        PaymentObject* card = client->GetComponentInChildren<PaymentObject>();
-        ASSERT_NE(card, nullptr);
-        card->OnInteractionAction();  // the stand-in customer holds no model to tap
+        PaymentObject* payment = client->GetComponentInChildren<PaymentObject>();
+        ASSERT_NE(payment, nullptr);
+        const float dollars = saver->GetDollars();
+        payment->OnInteractionAction();  // the stand-in customer holds no model to tap
         Frames(30);
-        for (const char* key : {"Key2", "KeyDot", "Key0", "Key0", "ConfirmKey"}) TapKey(key);
+        if (hub->GiveChangeScreen->IsVisible()) {
+            CountOutTheChange();
+        } else {
+            for (const char* key : {"Key2", "KeyDot", "Key0", "Key0", "ConfirmKey"})
+                TapKey(hub->TerminalScreen.get(), key);
+        }
         Frames(30);
-        ASSERT_FALSE(hub->TerminalScreen->IsVisible()) << "paid";
+        ASSERT_FALSE(hub->TerminalScreen->IsVisible() || hub->GiveChangeScreen->IsVisible()) << "paid";
+        EXPECT_NEAR(saver->GetDollars(), dollars + 2.0f, 1e-3f);
     }
 
     void LeaveTheCounter() {
