@@ -372,12 +372,12 @@ def write_all(stock, furniture, equipment, written_elsewhere):
     """Writes every plain piece and small cupboard of the catalogues, checking each has a template (the work
     stations in written_elsewhere come from their own module)."""
     paths = {entry["productPrefabName"] for entry in furniture + equipment}
-    for path, spec in PIECES.items():
+    for path, row in PIECES.items():
         assert path in paths, path
-        write_piece(stock, path, *spec)
-    for path, spec in HOLDERS.items():
+        write_piece(stock, path, *row)
+    for path, row in HOLDERS.items():
         assert path in paths, path
-        write_holder(stock, path, *spec)
+        write_holder(stock, path, *row)
     big = {"Furniture/" + name for name in stock.CUPBOARDS}
     missing = paths - set(PIECES) - set(HOLDERS) - big - set(written_elsewhere)
     assert not missing, sorted(missing)

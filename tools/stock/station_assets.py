@@ -86,8 +86,8 @@ MACHINE_PATHS = ["Equipment/" + name for name in MACHINES]
 STREAMS = {"StreamCoffee": "#4b2c17", "StreamJuice": "#f59a1b"}
 
 
-def write_machine(Tree, shape, name, spec, identity_value, finish_piece):
-    storage, drink, ingredients, speeds, sound, stream, body, accent, head = spec
+def write_machine(Tree, shape, name, row, identity_value, finish_piece):
+    storage, drink, ingredients, speeds, sound, stream, body, accent, head = row
     tree = Tree()
     width, depth, height = 0.34, 0.34, 0.46
     root = tree.add(name, layer=INTERACTABLE_LAYER, components=[
@@ -179,7 +179,7 @@ def write_all(Tree, shape, placing_values, finish_piece):
     """finish_piece(tree, root, size) gives a machine the fields every furniture piece shares."""
     for name, color in STREAMS.items():
         write_stream(Tree, name, color)
-    for name, spec in MACHINES.items():
-        write_machine(Tree, shape, name, spec, placing_values.index("IDENTITY"), finish_piece)
+    for name, row in MACHINES.items():
+        write_machine(Tree, shape, name, row, placing_values.index("IDENTITY"), finish_piece)
     write_door_sign(Tree, shape)
     write_computer(Tree, shape)
