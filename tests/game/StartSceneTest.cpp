@@ -2,10 +2,14 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
+
+#include <glm/common.hpp>
 
 #include "GameFixture.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "core/catalogue/ProductLicenseData.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneFile.h"
 #include "world/boxes/CardboxGeneral.h"
 
@@ -75,6 +79,47 @@ TEST(StartScene, ABoughtCartArrivesInTheDeliveryAreaInFrontOfTheStore) {
             EXPECT_LT(at.z, 0.0f) << "outside, in front of the store";
         }
         EXPECT_TRUE(OrdersManager::Instance->orders.empty());
+    }
+    GameTest::ClearStaticEvents();
+    engine::DataFolder::Set({});
+    std::filesystem::remove_all(folder);
+}
+
+// Nothing the player aims at in the new store (the door sign, the computer, the checkout, the starter
+// cupboards) stands inside a wall or the window frame, where part of it would be hidden.
+TEST(StartScene, NothingToTapStandsInsideAWallOrTheWindowFrame) {
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("grocella-start-layout-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    engine::DataFolder::Set(folder);
+    GameTest::ClearStaticEvents();
+    {
+        engine::Loop loop;
+        ASSERT_TRUE(engine::SceneFile::Load(loop.scene(), "scenes/Store.json"));
+        loop.Run(240);
+        ASSERT_EQ(Environment::Instance->Store()->cupboards.size(), 3u) << "the starter cupboards";
+        constexpr int kInteractableLayer = 6, kWallLayer = 12;
+        // Touching a wall is fine: each box is taken 2 mm smaller.
+        auto inner = [](engine::Bounds b) {
+            b.extents = glm::max(b.extents - glm::vec3(0.002f), glm::vec3(0.0f));
+            return b;
+        };
+        std::vector<engine::Collider*> tapped, walls;
+        for (engine::Collider* collider : loop.scene().FindObjectsOfType<engine::Collider>()) {
+            if (!collider->enabled() || collider->isTrigger) continue;
+            const int layer = collider->gameObject()->layer();
+            if (layer == kInteractableLayer) tapped.push_back(collider);
+            if (layer == kWallLayer) walls.push_back(collider);
+        }
+        EXPECT_GE(tapped.size(), 6u) << "sign, computer, checkout and three cupboards";
+        ASSERT_FALSE(walls.empty());
+        for (engine::Collider* object : tapped) {
+            for (engine::Collider* wall : walls) {
+                EXPECT_FALSE(inner(object->bounds()).Intersects(inner(wall->bounds())))
+                    << object->gameObject()->name() << " stands inside " << wall->gameObject()->name();
+            }
+        }
     }
     GameTest::ClearStaticEvents();
     engine::DataFolder::Set({});
