@@ -141,8 +141,9 @@ def write_door_sign(Tree, shape):
         plate = tree.add("Plate" + key, root, scale=(1, 1, 1) if scale else (0, 1, 0), components=[
             {"type": "PlateModel"}])
         face = shape(tree, plate, "Cube", color, (0, 0, 0), (0.48, 0.22, 0.012), name="Face")
+        # Sized so that the longer word, "CLOSED", fits inside the plate.
         tree.add("Text", plate, (0, 0, -0.008), components=[
-            {"type": "TextMesh", "fields": {"text": text, "fontSize": 64, "characterSize": 0.0035,
+            {"type": "TextMesh", "fields": {"text": text, "fontSize": 64, "characterSize": 0.0022,
                                             "color": [1, 1, 1, 1], "anchor": 4}}])
         tree.objects[[o["id"] for o in tree.objects].index(plate)]["components"][0]["fields"] = {
             "toOutline": {"ref": tree.component_id(face, "MeshRenderer")}}
