@@ -81,14 +81,35 @@ void BM_StockedStoreSaveWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_StockedStoreSaveWrite)->Unit(benchmark::kMillisecond);
 
+// Reading the newest slot of the stocked store back: the file, its parse and the records of every cupboard,
+// without making the items.
+void BM_StockedStoreSaveRead(benchmark::State& state) {
+    Store();
+    DataSaver* saver = DataSaver::Instance.get();
+    for (Cupboard* cupboard : Store().cupboards) cupboard->SaveData(false);
+    saver->SaveData();
+    size_t products = 0;
+    for (auto _ : state) {
+        saver->LoadData(false);
+        products = 0;
+        for (const auto& record : saver->ShelvesToLoad())
+            for (const auto& entry : record->Products) products += static_cast<size_t>(entry.productCount);
+    }
+    state.counters["products"] = static_cast<double>(products);
+}
+BENCHMARK(BM_StockedStoreSaveRead)->Unit(benchmark::kMillisecond);
+
 // Reading the newest slot back and restoring all 1,500 items into new empty cupboards, as a start does. The
 // cupboards are replaced between iterations (emptying them item by item would store the empty shelves).
 void BM_StockedStoreSaveLoad(benchmark::State& state) {
     StockedStore& store = Store();
     DataSaver* saver = DataSaver::Instance.get();
-    // Slots are given in cupboard order, so slot i is cupboard i.
+    // The new game's starter cupboards hold save slots too, so each record finds its cupboard by the slot it
+    // was saved under.
     for (Cupboard* cupboard : store.cupboards) cupboard->SaveData(false);
     saver->SaveData();
+    std::vector<int> slots;
+    for (Cupboard* cupboard : store.cupboards) slots.push_back(cupboard->saveSlotId);
     int restored = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -99,9 +120,9 @@ void BM_StockedStoreSaveLoad(benchmark::State& state) {
         saver->LoadData(false);
         restored = 0;
         for (const auto& record : saver->ShelvesToLoad()) {
-            const auto slot = static_cast<size_t>(record->FurnitureIndex);
-            if (slot >= store.cupboards.size()) continue;
-            Cupboard* cupboard = store.cupboards[slot];
+            const auto slot = std::find(slots.begin(), slots.end(), record->FurnitureIndex);
+            if (slot == slots.end()) continue;  // a starter cupboard, restored by the scene
+            Cupboard* cupboard = store.cupboards[static_cast<size_t>(slot - slots.begin())];
             cupboard->saveSlotId = record->FurnitureIndex;
             for (const auto& entry : record->Products) {
                 cupboard->AddProducts(entry.productDataId, entry.productCount, entry.shelfIndex);
@@ -113,6 +134,10 @@ void BM_StockedStoreSaveLoad(benchmark::State& state) {
         }
     }
     state.counters["products"] = restored;
+    if (restored != store.products)
+        state.SkipWithError(
+            ("restored " + std::to_string(restored) + " of " + std::to_string(store.products) + " products")
+                .c_str());
 }
 BENCHMARK(BM_StockedStoreSaveLoad)->Unit(benchmark::kMillisecond);
 
