@@ -70,6 +70,7 @@ void GameObject::RefreshActive(bool parentActive) {
         const bool nowActive = parentIsActive && object->activeSelf_;
         if (nowActive == object->activeInHierarchy_) continue;
         object->activeInHierarchy_ = nowActive;
+        object->scene_->StructureChanged();
         for (auto& component : object->components_) {
             (nowActive ? activated : deactivated).push_back(component.get());
         }

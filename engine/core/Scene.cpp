@@ -102,6 +102,7 @@ void Scene::SetRootIndex(GameObject* object, int index) {
 // ---- lifecycle ----
 
 void Scene::Attached(Component& component) {
+    StructureChanged();
     component.sequence_ = ++nextSequence_;
     if (deferDepth_ > 0) {
         awakeQueue_.push_back(&component);
@@ -303,6 +304,7 @@ void Scene::BroadcastPause(bool paused) {
 
 void Scene::Destroy(GameObject* object) {
     if (!object || object->destroyPending_) return;
+    StructureChanged();
     std::vector<GameObject*> stack{object};
     while (!stack.empty()) {
         GameObject* current = stack.back();
@@ -316,6 +318,7 @@ void Scene::Destroy(GameObject* object) {
 
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyPending_) return;
+    StructureChanged();
     component->destroyPending_ = true;
     componentsToDestroy_.push_back(component);
 }
@@ -357,6 +360,7 @@ void Scene::DestroyComponentNow(Component& component) {
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&](const auto& held) { return held.get() == &component; });
     if (it != owner.components_.end()) owner.components_.erase(it);
+    StructureChanged();
 }
 
 void Scene::DestroyObjectNow(GameObject& object) {
@@ -392,6 +396,7 @@ void Scene::DestroyObjectNow(GameObject& object) {
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& held) {
         return std::find(subtree.begin(), subtree.end(), held.get()) != subtree.end();
     });
+    StructureChanged();
 }
 
 // ---- routines ----

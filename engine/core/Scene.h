@@ -109,6 +109,16 @@ private:
     void ResumeRoutine(RoutineEntry& entry);
     void FinishRoutine(RoutineEntry& entry);
     void RemoveFromQueues(Component& component);
+    // Something FindObjectsOfType answers from changed: a component came or is going, an object is going, or
+    // an object's active state in the hierarchy flipped.
+    void StructureChanged() { ++structureVersion_; }
+
+    // A FindObjectsOfType answer (the matches as void*, each cast from its T*) and the structure it holds
+    // for.
+    struct TypeQuery {
+        uint64_t version = 0;
+        std::vector<void*> found;
+    };
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -125,6 +135,11 @@ private:
     uint64_t nextRoutineId_ = 0;
     int deferDepth_ = 0;
     bool tearingDown_ = false;
+    // Starts above every query's version, so the first query of a type scans the scene.
+    uint64_t structureVersion_ = 1;
+    // Frame code asks for the same types every frame (canvases, animations); the answers are kept per type,
+    // for active-only [0] and with inactive objects [1], until the structure changes.
+    mutable std::unordered_map<std::type_index, TypeQuery> typeQueries_[2];
 };
 
 template <class T>
@@ -138,11 +153,18 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> found;
-    for (const auto& object : objects_) {
-        if (object->destroyPending() || (!includeInactive && !object->activeInHierarchy())) continue;
-        for (T* match : object->GetComponents<T>()) found.push_back(match);
+    TypeQuery& query = typeQueries_[includeInactive ? 1 : 0][std::type_index(typeid(T))];
+    if (query.version != structureVersion_) {
+        query.found.clear();
+        for (const auto& object : objects_) {
+            if (object->destroyPending() || (!includeInactive && !object->activeInHierarchy())) continue;
+            for (T* match : object->GetComponents<T>()) query.found.push_back(match);
+        }
+        query.version = structureVersion_;
     }
+    std::vector<T*> found;
+    found.reserve(query.found.size());
+    for (void* match : query.found) found.push_back(static_cast<T*>(match));
     return found;
 }
 

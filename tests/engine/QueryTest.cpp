@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,65 @@ TEST_F(QueryTest, SceneWideInSceneOrderAndActiveOnly) {
     EXPECT_EQ(scene.Find("hidden"), nullptr);
     EXPECT_EQ(scene.Find("store/shelf/hidden"), hidden);
     EXPECT_EQ(scene.Find("milk1"), milk1);
+}
+
+// Scene-wide answers follow every change of the scene made between two asks, also when they are asked for
+// every frame: components added and going, objects switched off and on directly or through a new parent,
+// objects going and gone.
+TEST_F(QueryTest, SceneWideAnswersFollowEachChange) {
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        Names active;
+        Names all;
+    };
+    GameObject* crate = nullptr;
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {"milk1", "till"}, {"milk1", "hidden", "deep", "till"}},
+        {"a component added",
+         [&] { shelf->AddComponent<Product>(); },
+         {"shelf", "milk1", "till"},
+         {"shelf", "milk1", "hidden", "deep", "till"}},
+        {"a parent switched on",
+         [&] { hidden->SetActive(true); },
+         {"shelf", "milk1", "hidden", "deep", "till"},
+         {"shelf", "milk1", "hidden", "deep", "till"}},
+        {"a parent switched off",
+         [&] { shelf->SetActive(false); },
+         {"till"},
+         {"shelf", "milk1", "hidden", "deep", "till"}},
+        {"moved under an active parent",
+         [&] { deep->transform().SetParent(&till->transform()); },
+         {"deep", "till"},
+         {"shelf", "milk1", "hidden", "deep", "till"}},
+        {"a new object",
+         [&] {
+             crate = scene.CreateGameObject("crate", &till->transform());
+             crate->AddComponent<Milk>();
+         },
+         {"deep", "till", "crate"},
+         {"shelf", "milk1", "hidden", "deep", "till", "crate"}},
+        {"a component going",
+         [&] { Destroy(till->GetComponent<Product>()); },
+         {"deep", "crate"},
+         {"shelf", "milk1", "hidden", "deep", "crate"}},
+        {"an object going", [&] { Destroy(hidden); }, {"deep", "crate"}, {"shelf", "milk1", "deep", "crate"}},
+        {"both gone at the end of the frame",
+         [&] { loop.Step(0.02f, 0); },
+         {"deep", "crate"},
+         {"shelf", "milk1", "deep", "crate"}},
+        {"the new object switched off",
+         [&] { crate->SetActive(false); },
+         {"deep"},
+         {"shelf", "milk1", "deep", "crate"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(NamesOf(scene.FindObjectsOfType<ISellable>()), step.active);
+        EXPECT_EQ(NamesOf(scene.FindObjectsOfType<ISellable>(true)), step.all);
+        EXPECT_EQ(NamesOf(scene.FindObjectsOfType<Product>()), step.active) << "asked again";
+    }
 }
 
 TEST_F(QueryTest, PendingDestructionCountsAsAbsent) {
