@@ -3,6 +3,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "BenchPicture.h"
 #include "StockedStore.h"
 #include "core/clock/GameTimeManager.h"
 #include "engine/core/Transform.h"
@@ -96,7 +97,9 @@ void BM_ShoppingStoreRender1280x720(benchmark::State& state) {
         renderer.RenderScene(store.loop.scene());
         glFinish();
     }
+    bench_picture::Keep(target, "shopping-store");
     state.counters["draws"] = renderer.stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
     store.Report(state);
 }
 BENCHMARK(BM_ShoppingStoreRender1280x720)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);

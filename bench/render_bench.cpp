@@ -2,11 +2,10 @@
 
 #include <epoxy/gl.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "BenchPicture.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -16,7 +15,6 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/Screenshot.h"
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/OffscreenRenderer.h"
 #include "engine/scene/SceneFile.h"
@@ -96,15 +94,6 @@ void FillWithCupboards(engine::Scene& scene) {
     }
 }
 
-// Writes the measured frame to $GROCELLA_BENCH_SHOTS/<name>.png when that folder is set, to compare pictures.
-void KeepPicture(engine::Framebuffer& target, const std::string& name) {
-    const char* folder = std::getenv("GROCELLA_BENCH_SHOTS");
-    if (!folder || !*folder) return;
-    std::filesystem::create_directories(folder);
-    engine::Screenshot::WritePng(std::filesystem::path(folder) / (name + ".png"), target.width(),
-                                 target.height(), target.ReadPixels());
-}
-
 // Draws a loaded scene from its camera at 1280x720 into a framebuffer, waiting for the GPU each frame.
 void RenderLoop(benchmark::State& state, engine::Loop& loop, const std::string& picture) {
     engine::OffscreenRenderer* offscreen = Offscreen();
@@ -118,9 +107,10 @@ void RenderLoop(benchmark::State& state, engine::Loop& loop, const std::string& 
         glFinish();
     }
     state.counters["draws"] = renderer.stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
     state.counters["fps"] =
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    KeepPicture(target, picture);
+    bench_picture::Keep(target, picture);
 }
 
 // The start scene from the player's eye at each quality level (0 Low, 1 Medium, 2 High).

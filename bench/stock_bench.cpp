@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchPicture.h"
 #include "StockedStore.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "core/save/DataSaver.h"
@@ -65,7 +66,9 @@ void BM_StockedStoreRender1280x720(benchmark::State& state) {
         renderer.RenderScene(store.loop.scene());
         glFinish();
     }
+    bench_picture::Keep(target, "stocked-store");
     state.counters["draws"] = renderer.stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
     state.counters["products"] = store.products;
 }
 BENCHMARK(BM_StockedStoreRender1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();

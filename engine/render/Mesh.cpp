@@ -1,5 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+#include <string>
+
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
 
@@ -98,6 +101,49 @@ void Mesh::RecalculateNormals() {
         n = length > 1e-12f ? n / length : glm::vec3(0, 1, 0);
     }
     MarkChanged();
+}
+
+void Mesh::SetLods(std::vector<Lod> lods, glm::bvec3 measuredAxes) {
+    lods_.clear();
+    lodAxes_ = measuredAxes;
+    for (Lod& lod : lods) {
+        if (!lod.mesh || lod.mesh.get() == this || lod.mesh->subMeshCount() != subMeshCount()) {
+            Log::Error("Mesh '" + name +
+                       "': a level of detail without a mesh or with other sub-meshes is refused");
+            continue;
+        }
+        if (lods_.size() >= kMaxLods) {
+            Log::Warning("Mesh '" + name + "': more than " + std::to_string(kMaxLods) +
+                         " levels of detail; the rest are dropped");
+            break;
+        }
+        lods_.push_back(std::move(lod));
+    }
+    std::stable_sort(lods_.begin(), lods_.end(),
+                     [](const Lod& a, const Lod& b) { return a.maxPixels > b.maxPixels; });
+    lodsVersion_ = version_;
+}
+
+const std::vector<Mesh::Lod>& Mesh::lods() const {
+    static const std::vector<Lod> none;
+    return lodsVersion_ == version_ ? lods_ : none;
+}
+
+const Mesh& Mesh::ForPixelSize(float pixels) const {
+    const Mesh* drawn = this;
+    for (const Lod& lod : lods()) {
+        if (pixels > lod.maxPixels) break;
+        drawn = lod.mesh.get();
+    }
+    return *drawn;
+}
+
+float Mesh::LodSpan(const glm::mat4& model) const {
+    float span = 0;
+    for (int axis = 0; axis < 3; ++axis)
+        if (lodAxes_[axis])
+            span = std::max(span, glm::length(glm::vec3(model[axis])) * 2.0f * bounds_.extents[axis]);
+    return span;
 }
 
 std::shared_ptr<Mesh> Mesh::Combine(const std::vector<CombineInstance>& parts, bool mergeSubMeshes) {

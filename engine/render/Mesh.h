@@ -8,6 +8,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "engine/render/Bounds.h"
 
@@ -27,6 +28,14 @@ class Mesh {
 public:
     // Caps keep a runaway procedural mesh from eating memory.
     static constexpr size_t kMaxVertices = 4'000'000;
+    static constexpr size_t kMaxLods = 4;
+
+    // A coarser version of the mesh, drawn in its place while the mesh spans at most maxPixels on screen (its
+    // widest extent along the measured axes).
+    struct Lod {
+        std::shared_ptr<const Mesh> mesh;
+        float maxPixels = 0;
+    };
 
     std::string name;
     std::vector<glm::vec3> vertices;
@@ -52,6 +61,19 @@ public:
     uint64_t version() const { return version_; }
     void MarkChanged() { ++version_; }
 
+    // Replaces the coarser levels, measured along the given local axes (for a round mesh, those it is round
+    // in: parts nested around each other then never draw a coarser outer part over a finer inner one). A
+    // level without a mesh, with another sub-mesh count or past kMaxLods is refused (logged). The levels
+    // stand for the mesh as it is now: once it changes they are no longer drawn.
+    void SetLods(std::vector<Lod> lods, glm::bvec3 measuredAxes = glm::bvec3(true));
+    // The levels that still stand for this mesh, finest first; empty once the mesh has changed.
+    const std::vector<Lod>& lods() const;
+    // What to draw when the mesh covers this many pixels across: the coarsest level allowed at that size, or
+    // the mesh itself.
+    const Mesh& ForPixelSize(float pixels) const;
+    // How far the mesh spans in world units, drawn with this model matrix, along the measured axes.
+    float LodSpan(const glm::mat4& model) const;
+
     // Merges meshes into one, with their transforms applied; one sub-mesh each unless mergeSubMeshes.
     static std::shared_ptr<Mesh> Combine(const std::vector<CombineInstance>& parts,
                                          bool mergeSubMeshes = true);
@@ -60,6 +82,9 @@ private:
     std::vector<std::vector<uint32_t>> subMeshes_{1};
     Bounds bounds_;
     uint64_t version_ = 1;
+    std::vector<Lod> lods_;
+    uint64_t lodsVersion_ = 0;  // the version the levels were made for
+    glm::bvec3 lodAxes_{true};
 };
 
 }  // namespace engine

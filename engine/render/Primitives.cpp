@@ -81,8 +81,7 @@ void BuildCube(Builder& b) {
     }
 }
 
-void BuildSphereLike(Builder& b, float halfCylinder) {
-    const int slices = 24, stacks = 16;
+void BuildSphereLike(Builder& b, float halfCylinder, int slices, int stacks) {
     b.Grid(slices, stacks, [&](float u, float v) {
         float theta = u * 2 * kPi;
         float phi = v * kPi;  // 0 at the bottom pole
@@ -100,11 +99,33 @@ void BuildSphereLike(Builder& b, float halfCylinder) {
     }
 }
 
-}  // namespace
+void BuildCylinder(Builder& b, int slices) {
+    b.Grid(slices, 1, [](float u, float v) {
+        float theta = u * 2 * kPi;
+        glm::vec3 n{-std::cos(theta), 0, -std::sin(theta)};
+        return std::pair{n * 0.5f + glm::vec3(0, -1 + 2 * v, 0), n};
+    });
+    b.Disc(1, 0.5f, slices, 1);
+    b.Disc(-1, 0.5f, slices, -1);
+}
 
-std::shared_ptr<Mesh> Primitives::Build(PrimitiveType type) {
+// How finely the round primitives are cut: slices around, stacks from pole to pole, and up to how many pixels
+// across on screen a coarser cut is drawn instead. The limits keep the outline within a third of a pixel of
+// a true circle.
+struct Detail {
+    int slices, stacks;
+    float maxPixels;
+};
+constexpr Detail kFinest{24, 16, 0};
+constexpr Detail kCoarser[] = {{12, 8, 16}, {8, 6, 8}};
+
+bool IsRound(PrimitiveType type) {
+    return type == PrimitiveType::Sphere || type == PrimitiveType::Capsule || type == PrimitiveType::Cylinder;
+}
+
+std::shared_ptr<Mesh> BuildAt(PrimitiveType type, const Detail& detail) {
     auto mesh = std::make_shared<Mesh>();
-    mesh->name = Name(type);
+    mesh->name = Primitives::Name(type);
     Builder b{*mesh, {}};
     switch (type) {
         case PrimitiveType::Cube:
@@ -121,19 +142,13 @@ std::shared_ptr<Mesh> Primitives::Build(PrimitiveType type) {
             });
             break;
         case PrimitiveType::Sphere:
-            BuildSphereLike(b, 0.0f);
+            BuildSphereLike(b, 0.0f, detail.slices, detail.stacks);
             break;
         case PrimitiveType::Capsule:
-            BuildSphereLike(b, 0.5f);
+            BuildSphereLike(b, 0.5f, detail.slices, detail.stacks);
             break;
         case PrimitiveType::Cylinder:
-            b.Grid(24, 1, [](float u, float v) {
-                float theta = u * 2 * kPi;
-                glm::vec3 n{-std::cos(theta), 0, -std::sin(theta)};
-                return std::pair{n * 0.5f + glm::vec3(0, -1 + 2 * v, 0), n};
-            });
-            b.Disc(1, 0.5f, 24, 1);
-            b.Disc(-1, 0.5f, 24, -1);
+            BuildCylinder(b, detail.slices);
             break;
     }
     mesh->SetTriangles(std::move(b.indices));
@@ -141,10 +156,23 @@ std::shared_ptr<Mesh> Primitives::Build(PrimitiveType type) {
     return mesh;
 }
 
+}  // namespace
+
+std::shared_ptr<Mesh> Primitives::Build(PrimitiveType type) {
+    return BuildAt(type, kFinest);
+}
+
 std::shared_ptr<const Mesh> Primitives::Get(PrimitiveType type) {
     static std::array<std::shared_ptr<const Mesh>, 6> cache;
     auto& slot = cache[static_cast<size_t>(type)];
-    if (!slot) slot = Build(type);
+    if (slot) return slot;
+    std::shared_ptr<Mesh> made = Build(type);
+    if (IsRound(type)) {
+        std::vector<Mesh::Lod> lods;
+        for (const Detail& detail : kCoarser) lods.push_back({BuildAt(type, detail), detail.maxPixels});
+        made->SetLods(std::move(lods), glm::bvec3(true, false, true));  // round about the y axis
+    }
+    slot = made;
     return slot;
 }
 

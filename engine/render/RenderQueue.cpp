@@ -1,6 +1,7 @@
 #include "engine/render/RenderQueue.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -74,6 +75,19 @@ void RenderQueue::Build(const RenderSystem& system, const Camera& camera, const 
 
     const glm::vec3 eye = camera.transform().position();
     const Frustum frustum(viewProjection);
+    // Pixels on screen for a world length of one at distance one (or at any distance, orthographic).
+    const float pixelScale =
+        camera.projectionMatrix()[1][1] * 0.5f * static_cast<float>(camera.pixelHeight());
+    const bool orthographic = camera.orthographic;
+    // The level of a mesh with coarser ones, from its span on screen; the camera within that span sees it
+    // whole.
+    auto level = [pixelScale, orthographic](const Mesh& mesh, const glm::mat4& model, float distanceSquared) {
+        if (mesh.lods().empty()) return &mesh;
+        const float span = mesh.LodSpan(model);
+        if (orthographic) return &mesh.ForPixelSize(span * pixelScale);
+        if (distanceSquared <= span * span) return &mesh;
+        return &mesh.ForPixelSize(span * pixelScale / std::sqrt(distanceSquared));
+    };
     for (Renderer* renderer : system.renderers()) {
         if (renderer->destroyPending() || !camera.DrawsLayer(renderer->gameObject()->layer())) continue;
         if (renderer->kind() == RendererKind::Mesh) {
@@ -92,8 +106,9 @@ void RenderQueue::Build(const RenderSystem& system, const Camera& camera, const 
             const Material* first = SubMeshMaterial(*renderer, 0);
             if (!first || !first->transparent()) {
                 const float distanceSquared = glm::dot(offset, offset);
-                for (int sub = 0; sub < mesh->subMeshCount(); ++sub)
-                    opaque_.Add(meshRenderer, mesh, sub, SubMeshMaterial(*renderer, sub), pose.matrix,
+                const Mesh& drawn = *level(*mesh, pose.matrix, distanceSquared);
+                for (int sub = 0; sub < drawn.subMeshCount(); ++sub)
+                    opaque_.Add(meshRenderer, &drawn, sub, SubMeshMaterial(*renderer, sub), pose.matrix,
                                 distanceSquared);
             } else {
                 blended_.push_back({renderer, renderer->sortingOrder, glm::length(offset), 0});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -261,4 +262,94 @@ TEST_F(RenderQueueTest, CachedPosesFollowChanges) {
         EXPECT_EQ(renderer->bounds().center, expected.center) << c.what;
         EXPECT_EQ(renderer->bounds().extents, expected.extents) << c.what;
     }
+}
+
+// A round primitive small on screen is drawn through a coarser level, picked from its width in pixels: finer
+// as it comes closer, the same at any distance for an orthographic camera, and never a stale level once the
+// renderer's own copy of the mesh has changed.
+TEST_F(RenderQueueTest, SmallRoundMeshesDrawACoarserLevel) {
+    auto material = Coloured("Fruit");
+    GameObject* apple = Primitives::Create(loop.scene(), PrimitiveType::Sphere);
+    apple->GetComponent<MeshRenderer>()->setSharedMaterial(material);
+    const Mesh& sphere = *Primitives::Get(PrimitiveType::Sphere);
+    ASSERT_EQ(sphere.lods().size(), 2u);
+    auto drawn = [&](float distance) {
+        apple->transform().setPosition({0, 0, distance});
+        const auto& batches = Build().opaque().batches();
+        EXPECT_EQ(batches.size(), 1u) << distance;
+        return batches.empty() ? nullptr : batches[0].mesh;
+    };
+    // 320x180 at 60 degrees: the sphere is about 156 / distance pixels across.
+    const struct {
+        float distance;
+        const Mesh* expected;
+    } cases[] = {
+        {0.5f, &sphere},  // the camera within its span
+        {5, &sphere},
+        {12, sphere.lods()[0].mesh.get()},
+        {25, sphere.lods()[1].mesh.get()},
+        {80, sphere.lods()[1].mesh.get()},
+        {12, sphere.lods()[0].mesh.get()},
+        {5, &sphere},
+    };
+    for (const auto& c : cases) EXPECT_EQ(drawn(c.distance), c.expected) << c.distance;
+    EXPECT_LT(sphere.lods()[0].mesh->indexCount(), sphere.indexCount());
+    for (size_t level = 1; level < sphere.lods().size(); ++level)
+        EXPECT_LT(sphere.lods()[level].mesh->indexCount(), sphere.lods()[level - 1].mesh->indexCount());
+
+    // Two far apples share the coarse level's batch.
+    GameObject* other = Primitives::Create(loop.scene(), PrimitiveType::Sphere);
+    other->GetComponent<MeshRenderer>()->setSharedMaterial(material);
+    other->transform().setPosition({1, 0, 81});
+    EXPECT_EQ(drawn(80), sphere.lods()[1].mesh.get());
+    EXPECT_EQ(queue.opaque().batches()[0].count, 2u);
+    Destroy(other);
+    loop.Step(0.02f);
+
+    camera->orthographic = true;
+    camera->orthographicSize = 50;
+    EXPECT_EQ(drawn(5), sphere.lods()[1].mesh.get());
+    EXPECT_EQ(drawn(80), sphere.lods()[1].mesh.get());
+    camera->orthographic = false;
+
+    // Its own copy keeps the levels until it changes; then the copy itself is drawn.
+    std::shared_ptr<Mesh> own = apple->GetComponent<MeshFilter>()->mesh();
+    EXPECT_EQ(drawn(80), sphere.lods()[1].mesh.get());
+    own->vertices[0].y -= 0.1f;
+    own->MarkChanged();
+    EXPECT_EQ(drawn(80), own.get());
+    EXPECT_TRUE(own->lods().empty());
+}
+
+// A bottle's label sits just outside its taller body: at no distance is the label cut coarser than the body,
+// which would show the body through the label's flat faces.
+TEST_F(RenderQueueTest, NestedRoundPartsNeverDrawTheOuterOneCoarser) {
+    auto material = Coloured("Glass green");
+    auto part = [&](glm::vec3 scale) {
+        GameObject* object = Primitives::Create(loop.scene(), PrimitiveType::Cylinder);
+        object->transform().setLocalScale(scale);
+        object->GetComponent<MeshRenderer>()->setSharedMaterial(material);
+        return object;
+    };
+    GameObject* body = part({0.07f, 0.1f, 0.07f});
+    GameObject* label = part({0.0721f, 0.02f, 0.0721f});
+    const Mesh& cylinder = *Primitives::Get(PrimitiveType::Cylinder);
+    auto rank = [&](const Mesh* drawn) {
+        for (size_t level = 0; level < cylinder.lods().size(); ++level)
+            if (cylinder.lods()[level].mesh.get() == drawn) return static_cast<int>(level) + 1;
+        return 0;
+    };
+    std::set<int> seen;
+    for (float distance = 0.5f; distance < 12.0f; distance *= 1.03f) {
+        body->transform().setPosition({0, 0, distance});
+        label->transform().setPosition({0, 0, distance});
+        int bodyRank = -1, labelRank = -1;
+        for (const DrawList::Batch& batch : Build().opaque().batches()) {
+            (batch.renderer == body->GetComponent<MeshRenderer>() ? bodyRank : labelRank) = rank(batch.mesh);
+            if (batch.count == 2) bodyRank = labelRank = rank(batch.mesh);
+        }
+        EXPECT_LE(labelRank, bodyRank) << distance;
+        seen.insert(bodyRank);
+    }
+    EXPECT_EQ(seen.size(), cylinder.lods().size() + 1);  // every level was passed through
 }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DecalProjector.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Outline.h"
 #include "engine/render/ParticleSystem.h"
@@ -176,4 +181,40 @@ TEST_F(RenderPiecesDraw, EveryQualityLevelDrawsTheFrame) {
         EXPECT_LT(PixelAt(image, {2, 2, 0}).r, 0.1f) << level;
     }
     QualitySettings::Reset();
+}
+
+// Small spheres drawn through their coarser levels look like the finest cut: nearly the same pixels covered
+// and the same shading but for a few edge pixels.
+TEST_F(RenderPiecesDraw, CoarserLevelsKeepThePicture) {
+    auto* sun = loop.scene().CreateGameObject("Sun")->AddComponent<Light>();
+    sun->transform().setEulerAngles({30, 20, 0});
+    auto fruit = std::make_shared<Material>("TestFruit");
+    fruit->color = {0.9f, 0.5f, 0.2f, 1};
+    std::vector<MeshFilter*> filters;
+    for (int i = 0; i < 15; ++i) {
+        GameObject* sphere = Primitives::Create(loop.scene(), PrimitiveType::Sphere);
+        sphere->transform().setPosition({(i % 5 - 2) * 2.2f, (i / 5 - 1) * 2.0f, 10.0f + (i % 3) * 6.0f});
+        sphere->GetComponent<MeshRenderer>()->setSharedMaterial(fruit);
+        filters.push_back(sphere->GetComponent<MeshFilter>());
+    }
+    const auto coarse = Draw();
+    const long coarseTriangles = Renderer()->renderer().stats().triangles;
+    // The same spheres through a fresh mesh without levels.
+    for (MeshFilter* filter : filters) filter->setSharedMesh(Primitives::Build(PrimitiveType::Sphere));
+    const auto finest = Draw();
+    EXPECT_LT(coarseTriangles * 3, Renderer()->renderer().stats().triangles);
+
+    long coveredCoarse = 0, coveredFinest = 0, differing = 0;
+    for (size_t p = 0; p < finest.size(); p += 4) {
+        const bool a = coarse[p] > 0, b = finest[p] > 0;
+        coveredCoarse += a;
+        coveredFinest += b;
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(coarse[p + c] - finest[p + c]));
+        differing += worst > 24;
+    }
+    ASSERT_GT(coveredFinest, 500);
+    EXPECT_NEAR(coveredCoarse, coveredFinest, coveredFinest * 0.03);
+    // Only edge pixels of the smallest spheres change.
+    EXPECT_LT(differing, coveredFinest * 0.05);
 }

@@ -212,3 +212,49 @@ TEST(Mesh, CombineAppliesMatricesAndRefusesBadTriangles) {
     ExpectNear(mesh.normals[0], {0, 0, -1});
     EXPECT_TRUE(mesh.GetTriangles(4).empty());
 }
+
+// Levels of detail are kept finest first and picked by size; a level without a mesh, with other sub-meshes
+// or the mesh itself is refused, and so is one past the cap.
+TEST(Mesh, LevelsOfDetailAreCheckedAndPickedBySize) {
+    LogCapture log;
+    auto made = [](int subMeshes) {
+        auto mesh = Primitives::Build(PrimitiveType::Cube);
+        mesh->setSubMeshCount(subMeshes);
+        return mesh;
+    };
+    auto mesh = made(1);
+    auto coarse = made(1), coarser = made(1), twoParts = made(2);
+    const struct {
+        const char* what;
+        std::vector<Mesh::Lod> lods;
+        size_t kept;
+        int errors, warnings;
+    } cases[] = {
+        {"two in any order", {{coarser, 5}, {coarse, 20}}, 2, 0, 0},
+        {"no mesh", {{nullptr, 5}, {coarse, 20}}, 1, 1, 0},
+        {"other sub-meshes", {{twoParts, 5}}, 0, 1, 0},
+        {"itself", {{mesh, 5}}, 0, 1, 0},
+        {"past the cap",
+         {{made(1), 50}, {made(1), 40}, {made(1), 30}, {made(1), 20}, {made(1), 10}},
+         4,
+         0,
+         1},
+    };
+    for (const auto& c : cases) {
+        log.Clear();
+        mesh->SetLods(c.lods);
+        EXPECT_EQ(mesh->lods().size(), c.kept) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Error), c.errors) << c.what;
+        EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings) << c.what;
+        for (size_t i = 1; i < mesh->lods().size(); ++i)
+            EXPECT_GT(mesh->lods()[i - 1].maxPixels, mesh->lods()[i].maxPixels) << c.what;
+    }
+    mesh->SetLods({{coarser, 5}, {coarse, 20}});
+    EXPECT_EQ(&mesh->ForPixelSize(100), mesh.get());
+    EXPECT_EQ(&mesh->ForPixelSize(20), coarse.get());
+    EXPECT_EQ(&mesh->ForPixelSize(6), coarse.get());
+    EXPECT_EQ(&mesh->ForPixelSize(5), coarser.get());
+    EXPECT_EQ(&mesh->ForPixelSize(0), coarser.get());
+    mesh->RecalculateNormals();  // a change: the levels no longer stand for it
+    EXPECT_EQ(&mesh->ForPixelSize(0), mesh.get());
+}

@@ -128,6 +128,15 @@ void main() {
 
 constexpr GLuint kModelLocation = 4;
 
+// The mesh a batch draws as the renderer's filter holds it: its own mesh or one of its coarser levels.
+std::shared_ptr<const Mesh> BatchMesh(const DrawList::Batch& batch) {
+    std::shared_ptr<const Mesh> own = batch.renderer->filter()->sharedMesh();
+    if (own.get() == batch.mesh) return own;
+    for (const Mesh::Lod& lod : own->lods())
+        if (lod.mesh.get() == batch.mesh) return lod.mesh;
+    return own;
+}
+
 }  // namespace
 
 struct GLRenderer::Vertex {
@@ -168,7 +177,7 @@ struct GLRenderer::Program {
 struct GLRenderer::GpuMesh {
     unsigned vao = 0, vbo = 0, ebo = 0;
     uint64_t version = 0;
-    std::weak_ptr<Mesh> owner;
+    std::weak_ptr<const Mesh> owner;
     std::vector<std::pair<size_t, size_t>> subMeshes;  // first index, count
     long lastUsed = 0;
     ~GpuMesh() {
@@ -255,7 +264,7 @@ void GLRenderer::SetTarget(unsigned framebuffer, int width, int height) {
     targetHeight_ = std::max(height, 1);
 }
 
-GLRenderer::GpuMesh* GLRenderer::Upload(const std::shared_ptr<Mesh>& mesh) {
+GLRenderer::GpuMesh* GLRenderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
     auto& slot = meshes_[mesh.get()];
     if (slot && (slot->owner.expired() || slot->owner.lock() != mesh)) slot.reset();
     if (!slot) {
@@ -621,7 +630,7 @@ void GLRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int height)
 
     if (meshes) {
         for (const DrawList::Batch& batch : queue_.opaque().batches()) {
-            GpuMesh* gpu = Upload(batch.renderer->filter()->sharedMesh());
+            GpuMesh* gpu = Upload(BatchMesh(batch));
             UseMaterial(batch.material, false);
             DrawInstances(*gpu, batch.subMesh, batch.first, batch.count);
         }

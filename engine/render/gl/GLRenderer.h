@@ -65,7 +65,7 @@ private:
     struct Vertex;
 
     static const Material* SubMeshMaterial(const Renderer& renderer, int subMesh);
-    GpuMesh* Upload(const std::shared_ptr<Mesh>& mesh);
+    GpuMesh* Upload(const std::shared_ptr<const Mesh>& mesh);
     unsigned TextureId(const std::shared_ptr<Texture>& texture);
     void UseMaterial(const Material* material, bool forceUnlit);
     void DrawInstances(GpuMesh& mesh, int subMesh, uint32_t firstInstance, uint32_t instanceCount);
