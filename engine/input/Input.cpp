@@ -28,6 +28,7 @@ struct Button {
 struct TouchRecord {
     int64_t sourceId = 0;
     Touch touch;
+    bool endsNextFrame = false;  // lifted in the frame it began: reads as Began now, Ended next frame
 };
 
 constexpr int64_t kMouseSource = -1;
@@ -188,7 +189,8 @@ void Input::BeginFrame() {
                                    }),
                     s.records.end());
     for (auto& r : s.records) {
-        r.touch.phase = TouchPhase::Stationary;
+        r.touch.phase = r.endsNextFrame ? TouchPhase::Ended : TouchPhase::Stationary;
+        r.endsNextFrame = false;
         r.touch.deltaPosition = glm::vec2(0.0f);
     }
     Snapshot();
@@ -252,7 +254,12 @@ void Input::TouchUp(int64_t id, glm::vec2 position) {
     if (!r) return;
     r->touch.deltaPosition += position - r->touch.position;
     r->touch.position = position;
-    r->touch.phase = TouchPhase::Ended;
+    // A tap shorter than a frame (a quick click on a slow frame) still shows its press for one frame, so
+    // readers that wait for Began before Ended do not lose it.
+    if (r->touch.phase == TouchPhase::Began)
+        r->endsNextFrame = true;
+    else
+        r->touch.phase = TouchPhase::Ended;
     Snapshot();
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputActionAsset.h"
@@ -75,6 +77,38 @@ TEST_F(InputTest, MouseStandsInForAFingerNextToRealTouches) {
     LogCapture log;
     Input::GetTouch(99);
     EXPECT_EQ(log.Count(LogLevel::Error, "out of range"), 1);
+}
+
+TEST_F(InputTest, ATapWithinOneFrameShowsItsPressBeforeItsEnd) {
+    struct Case {
+        const char* name;
+        std::function<void()> down, up;
+    };
+    const Case cases[] = {
+        {"finger",
+         [] {
+             Input::TouchDown(9, {30, 40});
+         },
+         [] {
+             Input::TouchUp(9, {30, 40});
+         }},
+        {"mouse", [] { Input::SetMouseButton(0, true); }, [] { Input::SetMouseButton(0, false); }},
+    };
+    for (const Case& c : cases) {
+        Input::Reset();
+        Input::BeginFrame();
+        Input::SetMousePosition({30, 40});
+        c.down();
+        c.up();
+        ASSERT_EQ(Input::touchCount(), 1) << c.name;
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began) << c.name;
+        EXPECT_EQ(Input::GetTouch(0).position, glm::vec2(30, 40)) << c.name;
+        Input::BeginFrame();
+        ASSERT_EQ(Input::touchCount(), 1) << c.name;
+        EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended) << c.name;
+        Input::BeginFrame();
+        EXPECT_EQ(Input::touchCount(), 0) << c.name;
+    }
 }
 
 TEST_F(InputTest, ActionMapsReadCompositesControlsAndOnScreenSticks) {

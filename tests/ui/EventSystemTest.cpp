@@ -137,6 +137,24 @@ TEST(UIButton, ClickNeedsPressAndReleaseOnTheSameButton) {
     EXPECT_FALSE(ui.events().IsPointerOverGameObject());
 }
 
+TEST(UIButton, AClickShorterThanAFrameStillClicks) {
+    UITestScene ui;
+    auto* button = ui.Element("button", {0, 0}, {100, 100})->AddComponent<Button>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    Input::Reset();
+    // Press and release reach the game between the same two frames, as a quick click on a slow frame does.
+    Input::BeginFrame();
+    Input::SetMousePosition({50, 50});
+    Input::SetMouseButton(0, true);
+    Input::SetMouseButton(0, false);
+    ui.loop.Step(1.0f / 60.0f);
+    Input::BeginFrame();
+    ui.loop.Step(1.0f / 60.0f);
+    EXPECT_EQ(clicks, 1);
+    Input::Reset();
+}
+
 TEST(UIEvents, EnterExitAndDragWithPointerData) {
     UITestScene ui;
     auto* area = ui.Element("area", {0, 0}, {500, 500});
