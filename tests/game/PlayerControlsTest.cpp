@@ -40,17 +40,19 @@ protected:
         return drag;
     }
     // The mouse, standing in for a finger: pressed at from, dragged by step per frame, released.
-    void MouseDrag(glm::vec2 from, glm::vec2 step, int frames) {
-        Frame([&] {
-            Input::SetMousePosition(from);
-            Input::SetMouseButton(0, true);
-        });
+    void MouseDrag(glm::vec2 from, glm::vec2 step, int frames, float delta = kFrame) {
+        Frame(
+            [&] {
+                Input::SetMousePosition(from);
+                Input::SetMouseButton(0, true);
+            },
+            delta);
         glm::vec2 at = from;
         for (int i = 0; i < frames; ++i) {
             at += step;
-            Frame([&] { Input::SetMousePosition(at); });
+            Frame([&] { Input::SetMousePosition(at); }, delta);
         }
-        Frame([] { Input::SetMouseButton(0, false); });
+        Frame([] { Input::SetMouseButton(0, false); }, delta);
     }
 };
 
@@ -178,6 +180,21 @@ TEST_F(PlayerControlsTest, AlternativeLookTurnsWithTheSquareOfTheSensitivity) {
     }
     ASSERT_GT(turned[0], 0.1f);
     EXPECT_NEAR(turned[1], 4 * turned[0], 1e-3f * turned[1]);
+}
+
+// The same drag turns the view as far whatever the frame rate: a drag hands out a distance, not a rate.
+TEST_F(PlayerControlsTest, AlternativeLookTurnsAsFarAtAnyFrameRate) {
+    input->ChangeControllerType(true);
+    Frame();
+    std::vector<float> turned;
+    for (float delta : {1.0f / 60, 1.0f / 15, 1.0f / 120}) {
+        body->transform().setEulerAngles({0, 0, 0});
+        MouseDrag({800, 300}, {6, 0}, 4, delta);
+        turned.push_back(Yaw());
+    }
+    ASSERT_GT(turned[0], 0.1f);
+    EXPECT_NEAR(turned[1], turned[0], 1e-3f * turned[0]);
+    EXPECT_NEAR(turned[2], turned[0], 1e-3f * turned[0]);
 }
 
 // A drag over the look area counts in screen heights, re-read when the window changes size.

@@ -31,6 +31,10 @@ constexpr float kZeroInput = 1e-10f;
 constexpr float kThrowPassTime = 0.5f;
 constexpr float kMinScriptedMove = 0.25f;
 constexpr float kMaxScriptedMove = 0.75f;
+// Drags on the look area hand out a distance per frame, not a rate, so they are scaled by the frame time the
+// look was tuned at (60 frames a second) rather than the actual one: otherwise a slow frame would turn the
+// view further for the same drag.
+constexpr float kDragLookFrameTime = 1.0f / 60.0f;
 
 // Degrees between two directions; 0 when either has no length.
 float AngleBetween(const glm::vec3& a, const glm::vec3& b) {
@@ -88,7 +92,8 @@ void PlayerObject::Look() {
     _playerRotationInput = input ? input->GetPlayerRotationInput() : glm::vec2(0.0f);
     if (glm::dot(_playerRotationInput, _playerRotationInput) < kZeroInput) return;
     const float s = input->RotationInputSensitivity();
-    const float dt = engine::Time::deltaTime();
+    const float dt =
+        input->IsAlternativeRotationControllerEnabled() ? kDragLookFrameTime : engine::Time::deltaTime();
     if (engine::Transform* camera = _cameraTransform.get()) {
         const glm::vec3 current = camera->eulerAngles();
         const glm::quat pitched =
