@@ -141,6 +141,27 @@ TEST_F(StationTapsTest, TheStoreComputerOpensTheShop) {
     EXPECT_TRUE(interaction->inputLocked);
 }
 
+// Aimed at, the shipped computer and door sign name what a tap does: the computer is used, the sign opens
+// the store.
+TEST_F(StationTapsTest, TheShippedComputerAndSignNameTheirTapOnTheInfoLine) {
+    engine::Destroy(badge->gameObject());
+    struct Case {
+        const char* templatePath;
+        glm::vec3 position;
+        const char* key;
+    };
+    for (const Case& c : {Case{"prefabs/Stations/StoreComputer.json", {0, kEye - 0.3f, 1.2f}, "ACTION_USE"},
+                          Case{"prefabs/Stations/DoorSign.json", {0, kEye, 1.5f}, "ACTION_OPEN_SHOP"}}) {
+        SCOPED_TRACE(c.templatePath);
+        engine::GameObject* object = engine::Instantiate(*engine::Templates::Get(c.templatePath));
+        object->transform().setPosition(c.position);
+        Frames(3);
+        EXPECT_EQ(InfoText(), Localized(c.key));
+        engine::Destroy(object);
+        Frames(2);
+    }
+}
+
 // A trigger switch shows or hides its target whenever something enters it.
 TEST_F(StationTapsTest, ATriggerSwitchShowsOrHidesItsTarget) {
     for (const bool turnOn : {true, false}) {

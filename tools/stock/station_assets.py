@@ -9,7 +9,7 @@ LIQUID_MASK = (1 << LIQUID_LAYER) | 0x800
 FLAT_SURFACE = 0x8000
 FLOOR = 0x800
 ACTIONS = {"STAND_CUP": 21, "ACT": 22}
-ACTION_CLOSE, ACTION_OPEN_SHOP = 3, 9
+ACTION_CLOSE, ACTION_USE, ACTION_OPEN_SHOP = 3, 6, 9
 PLAYER_EFFECTS = {"COFFEE_BREW": 12, "JUICER": 13}
 COFFEE_BAG, ORANGE, COFFEE, ORANGE_JUICE = 44, 43, 7, 8
 
@@ -172,7 +172,7 @@ def write_computer(Tree, shape):
     shape(tree, root, "Cube", "#2b2f33", (0, 0.01, 0.07), (0.22, 0.02, 0.16), name="Foot")
     shape(tree, root, "Cube", "#d9dde2", (0, 0.012, -0.12), (0.42, 0.024, 0.14), name="Keyboard")
     tree.objects[0]["components"][0]["fields"] = {"ToOutline": {"ref": tree.component_id(screen, "MeshRenderer")},
-                                                  "defaultAction": ACTION_OPEN_SHOP}
+                                                  "defaultAction": ACTION_USE}
     tree.write("prefabs/Stations/StoreComputer.json")
 
 
