@@ -23,10 +23,10 @@ uint64_t DistanceKey(float distanceSquared) {
     return bits >> 16;
 }
 
-size_t SlotHash(const void* mesh, const void* material, int subMesh) {
+size_t SlotHash(const void* mesh, const void* material, int subMesh, bool mirrored) {
     const auto a = reinterpret_cast<uintptr_t>(mesh), b = reinterpret_cast<uintptr_t>(material);
     uint64_t h = (a >> 4) * 0x9E3779B97F4A7C15ull ^ (b >> 4) * 0xC2B2AE3D27D4EB4Full ^
-                 static_cast<uint64_t>(subMesh) * 0x165667B19E3779F9ull;
+                 static_cast<uint64_t>(subMesh * 2 + mirrored) * 0x165667B19E3779F9ull;
     return static_cast<size_t>(h ^ (h >> 29));
 }
 
@@ -40,43 +40,46 @@ void DrawList::Clear() {
     batches_.clear();
     if (slots_.size() > kFirstSlots * 4) slots_.assign(kFirstSlots, Slot{});  // a crowded frame left it large
     if (slots_.empty()) slots_.resize(kFirstSlots);
-    std::fill(slots_.begin(), slots_.end(), Slot{nullptr, nullptr, 0, 0});
+    std::fill(slots_.begin(), slots_.end(), Slot{nullptr, nullptr, 0, false, 0});
 }
 
 void DrawList::GrowSlots() {
-    std::vector<Slot> old(slots_.size() * 2, Slot{nullptr, nullptr, 0, 0});
+    std::vector<Slot> old(slots_.size() * 2, Slot{nullptr, nullptr, 0, false, 0});
     old.swap(slots_);
     const size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
         if (!slot.batch) continue;
-        size_t at = SlotHash(slot.mesh, slot.material, slot.subMesh) & mask;
+        size_t at = SlotHash(slot.mesh, slot.material, slot.subMesh, slot.mirrored) & mask;
         while (slots_[at].batch) at = (at + 1) & mask;
         slots_[at] = slot;
     }
 }
 
-uint32_t DrawList::BatchOf(const Mesh* mesh, int subMesh, const Material* material) {
+uint32_t DrawList::BatchOf(const Mesh* mesh, int subMesh, const Material* material, bool mirrored) {
     if (slots_.empty()) slots_.resize(kFirstSlots);
     if ((batches_.size() + 1) * 2 > slots_.size()) GrowSlots();
     const size_t mask = slots_.size() - 1;
-    size_t at = SlotHash(mesh, material, subMesh) & mask;
+    size_t at = SlotHash(mesh, material, subMesh, mirrored) & mask;
     while (slots_[at].batch) {
         const Slot& slot = slots_[at];
-        if (slot.mesh == mesh && slot.material == material && slot.subMesh == subMesh) return slot.batch - 1;
+        if (slot.mesh == mesh && slot.material == material && slot.subMesh == subMesh &&
+            slot.mirrored == mirrored)
+            return slot.batch - 1;
         at = (at + 1) & mask;
     }
     const auto batch = static_cast<uint32_t>(batches_.size());
-    slots_[at] = Slot{mesh, material, subMesh, batch + 1};
+    slots_[at] = Slot{mesh, material, subMesh, mirrored, batch + 1};
     Batch made;
     made.mesh = mesh;
     made.subMesh = subMesh;
     made.material = material;
+    made.mirrored = mirrored;
     batches_.push_back(made);
     return batch;
 }
 
 void DrawList::Add(MeshRenderer* renderer, const Mesh* mesh, int subMesh, const Material* material,
-                   const glm::mat4& matrix, float distanceSquared) {
+                   const glm::mat4& matrix, float distanceSquared, bool mirrored) {
     if (keys_.size() >= kMaxItems) {
         if (!refusedThisFrame_)
             Log::Warning("DrawList: more than " + std::to_string(kMaxItems) +
@@ -87,8 +90,8 @@ void DrawList::Add(MeshRenderer* renderer, const Mesh* mesh, int subMesh, const 
     // Neighbours in the scene often share a batch; the previous item answers without a lookup.
     uint32_t batch = lastBatch_;
     if (keys_.empty() || batches_[batch].mesh != mesh || batches_[batch].material != material ||
-        batches_[batch].subMesh != subMesh)
-        batch = BatchOf(mesh, subMesh, material);
+        batches_[batch].subMesh != subMesh || batches_[batch].mirrored != mirrored)
+        batch = BatchOf(mesh, subMesh, material, mirrored);
     lastBatch_ = batch;
     ++batches_[batch].count;
     keys_.push_back((static_cast<uint64_t>(batch) << kBatchShift) |

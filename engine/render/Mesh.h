@@ -66,6 +66,10 @@ public:
     // level without a mesh, with another sub-mesh count or past kMaxLods is refused (logged). The levels
     // stand for the mesh as it is now: once it changes they are no longer drawn.
     void SetLods(std::vector<Lod> lods, glm::bvec3 measuredAxes = glm::bvec3(true));
+    // Marks the mesh, as it is now, a closed shell seen only from outside: faces turned away from the camera
+    // may be skipped. A change to the mesh clears the mark.
+    void MarkClosed() { closedVersion_ = version_; }
+    bool closed() const { return closedVersion_ == version_; }
     // The levels that still stand for this mesh, finest first; empty once the mesh has changed.
     const std::vector<Lod>& lods() const;
     // What to draw when the mesh covers this many pixels across: the coarsest level allowed at that size, or
@@ -85,6 +89,7 @@ private:
     std::vector<Lod> lods_;
     uint64_t lodsVersion_ = 0;  // the version the levels were made for
     glm::bvec3 lodAxes_{true};
+    uint64_t closedVersion_ = 0;  // the version MarkClosed saw
 };
 
 }  // namespace engine

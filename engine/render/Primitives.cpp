@@ -172,6 +172,10 @@ std::shared_ptr<const Mesh> Primitives::Get(PrimitiveType type) {
         for (const Detail& detail : kCoarser) lods.push_back({BuildAt(type, detail), detail.maxPixels});
         made->SetLods(std::move(lods), glm::bvec3(true, false, true));  // round about the y axis
     }
+    if (type != PrimitiveType::Plane && type != PrimitiveType::Quad) {
+        made->MarkClosed();
+        for (const Mesh::Lod& lod : made->lods()) std::const_pointer_cast<Mesh>(lod.mesh)->MarkClosed();
+    }
     slot = made;
     return slot;
 }

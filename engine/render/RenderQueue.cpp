@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -107,9 +108,11 @@ void RenderQueue::Build(const RenderSystem& system, const Camera& camera, const 
             if (!first || !first->transparent()) {
                 const float distanceSquared = glm::dot(offset, offset);
                 const Mesh& drawn = *level(*mesh, pose.matrix, distanceSquared);
+                // A mirrored closed mesh has its faces wound the other way round.
+                const bool mirrored = drawn.closed() && glm::determinant(glm::mat3(pose.matrix)) < 0;
                 for (int sub = 0; sub < drawn.subMeshCount(); ++sub)
                     opaque_.Add(meshRenderer, &drawn, sub, SubMeshMaterial(*renderer, sub), pose.matrix,
-                                distanceSquared);
+                                distanceSquared, mirrored);
             } else {
                 blended_.push_back({renderer, renderer->sortingOrder, glm::length(offset), 0});
             }

@@ -353,3 +353,47 @@ TEST_F(RenderQueueTest, NestedRoundPartsNeverDrawTheOuterOneCoarser) {
     }
     EXPECT_EQ(seen.size(), cylinder.lods().size() + 1);  // every level was passed through
 }
+
+// Closed meshes turned inside out by a mirroring scale batch apart from the others (their faces are wound
+// the other way round); open meshes and a closed mesh's changed copy batch together whatever the scale.
+TEST_F(RenderQueueTest, MirroredClosedMeshesBatchApart) {
+    auto material = Coloured("Crate");
+    auto place = [&](PrimitiveType type, glm::vec3 scale, float x) {
+        GameObject* object = Primitives::Create(loop.scene(), type);
+        object->transform().setPosition({x, 0, 10});
+        object->transform().setLocalScale(scale);
+        object->GetComponent<MeshRenderer>()->setSharedMaterial(material);
+        return object->GetComponent<MeshRenderer>();
+    };
+    MeshRenderer* plain = place(PrimitiveType::Cube, {1, 1, 1}, -3);
+    MeshRenderer* mirrored = place(PrimitiveType::Cube, {-1, 1, 1}, -1);
+    MeshRenderer* turned = place(PrimitiveType::Cube, {-1, -1, 1}, 1);  // two flips: not mirrored
+    place(PrimitiveType::Quad, {1, 1, 1}, 3);
+    place(PrimitiveType::Quad, {-1, 1, 1}, 4);
+    EXPECT_TRUE(Primitives::Get(PrimitiveType::Cube)->closed());
+    EXPECT_FALSE(Primitives::Get(PrimitiveType::Quad)->closed());
+
+    auto batchOf = [&](MeshRenderer* renderer) -> const DrawList::Batch* {
+        for (const DrawList::Batch& batch : queue.opaque().batches()) {
+            for (uint32_t k = 0; k < batch.count; ++k)
+                if (queue.instances()[batch.first + k] == renderer->transform().localToWorldMatrix())
+                    return &batch;
+        }
+        return nullptr;
+    };
+    Build();
+    ASSERT_EQ(queue.opaque().batches().size(), 3u);  // cubes, mirrored cube, quads
+    EXPECT_EQ(batchOf(plain), batchOf(turned));
+    ASSERT_NE(batchOf(mirrored), nullptr);
+    EXPECT_TRUE(batchOf(mirrored)->mirrored);
+    EXPECT_FALSE(batchOf(plain)->mirrored);
+
+    // Its own copy, once changed, may be open: no longer closed, so no longer kept apart.
+    std::shared_ptr<Mesh> own = mirrored->gameObject()->GetComponent<MeshFilter>()->mesh();
+    EXPECT_TRUE(own->closed());
+    own->SetTriangles(std::vector<uint32_t>(own->GetTriangles().begin(), own->GetTriangles().begin() + 6));
+    EXPECT_FALSE(own->closed());
+    Build();
+    ASSERT_NE(batchOf(mirrored), nullptr);
+    EXPECT_FALSE(batchOf(mirrored)->mirrored);
+}

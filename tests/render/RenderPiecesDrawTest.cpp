@@ -218,3 +218,44 @@ TEST_F(RenderPiecesDraw, CoarserLevelsKeepThePicture) {
     // Only edge pixels of the smallest spheres change.
     EXPECT_LT(differing, coveredFinest * 0.05);
 }
+
+// Closed meshes skip their far faces, mirrored ones too: the picture is the one drawn with every face, from
+// open copies of the same meshes.
+TEST_F(RenderPiecesDraw, SkippingFarFacesKeepsThePicture) {
+    auto* sun = loop.scene().CreateGameObject("Sun")->AddComponent<Light>();
+    sun->transform().setEulerAngles({40, -30, 0});
+    const struct {
+        PrimitiveType type;
+        glm::vec3 position, scale, angles;
+    } pieces[] = {
+        {PrimitiveType::Cube, {-3, 1, 9}, {1.5f, 1, 1}, {20, 35, 0}},
+        {PrimitiveType::Cube, {0, 1, 9}, {-1.5f, 1, 1}, {20, 35, 0}},
+        {PrimitiveType::Sphere, {3, 1, 9}, {1.5f, 1.5f, -1.5f}, {0, 0, 0}},
+        {PrimitiveType::Cylinder, {-2, -1.5f, 8}, {1, 0.6f, 1}, {70, 0, 10}},
+        {PrimitiveType::Capsule, {2, -1.5f, 8}, {-0.8f, 0.6f, 0.8f}, {0, 0, 60}},
+    };
+    std::vector<MeshFilter*> filters;
+    for (const auto& piece : pieces) {
+        GameObject* object = Primitives::Create(loop.scene(), piece.type);
+        object->transform().setPosition(piece.position);
+        object->transform().setLocalScale(piece.scale);
+        object->transform().setEulerAngles(piece.angles);
+        filters.push_back(object->GetComponent<MeshFilter>());
+    }
+    const auto skipping = Draw();
+    for (size_t i = 0; i < filters.size(); ++i) filters[i]->setSharedMesh(Primitives::Build(pieces[i].type));
+    const auto everyFace = Draw();
+
+    long covered = 0, differing = 0;
+    for (size_t p = 0; p < everyFace.size(); p += 4) {
+        covered += everyFace[p] + everyFace[p + 1] + everyFace[p + 2] > 0;
+        int worst = 0;
+        for (size_t c = 0; c < 3; ++c) worst = std::max(worst, std::abs(skipping[p + c] - everyFace[p + c]));
+        differing += worst > 8;
+    }
+    ASSERT_GT(covered, 2000);
+    EXPECT_LT(differing, covered / 100);  // a few edge pixels
+    for (const auto& piece : pieces)
+        EXPECT_EQ(PixelAt(skipping, camera->WorldToScreenPoint(piece.position)),
+                  PixelAt(everyFace, camera->WorldToScreenPoint(piece.position)));
+}

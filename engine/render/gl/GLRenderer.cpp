@@ -602,6 +602,7 @@ void GLRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int height)
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     GLbitfield clear = GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     if (camera.clearFlags == CameraClearFlags::Skybox) {
@@ -629,11 +630,25 @@ void GLRenderer::DrawCamera(Scene& scene, Camera& camera, int width, int height)
     if (!meshes) Log::Error("GLRenderer: the instance matrices could not be uploaded; meshes are not drawn");
 
     if (meshes) {
+        // Closed meshes skip the faces turned away (wound counter-clockwise on screen; a mirrored mesh the
+        // other way round), which then cost neither setup nor shading.
+        enum class Culling { Off, Clockwise, CounterClockwise } culling = Culling::Off;
         for (const DrawList::Batch& batch : queue_.opaque().batches()) {
+            const Culling wanted = !batch.mesh->closed() ? Culling::Off
+                                   : batch.mirrored      ? Culling::CounterClockwise
+                                                         : Culling::Clockwise;
+            if (wanted != culling) {
+                if (wanted == Culling::Off) glDisable(GL_CULL_FACE);
+                if (culling == Culling::Off) glEnable(GL_CULL_FACE);
+                if (wanted != Culling::Off) glFrontFace(wanted == Culling::Clockwise ? GL_CW : GL_CCW);
+                culling = wanted;
+            }
             GpuMesh* gpu = Upload(BatchMesh(batch));
             UseMaterial(batch.material, false);
             DrawInstances(*gpu, batch.subMesh, batch.first, batch.count);
         }
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
     }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
