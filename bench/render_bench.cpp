@@ -121,10 +121,11 @@ void BM_StartSceneRender1280x720(benchmark::State& state) {
         return;
     }
     const int quality = static_cast<int>(state.range(0));
-    engine::QualitySettings::SetQualityLevel(quality);
     engine::Loop loop;
     engine::SceneFile::Load(loop.scene(), "scenes/Store.json");
     loop.Step(1.0f / 60.0f);
+    // Set once the first frame has applied the saved settings (a first run asks for the lower resolution).
+    engine::QualitySettings::SetQualityLevel(quality);
     RenderLoop(state, loop, "start-q" + std::to_string(quality));
     engine::QualitySettings::Reset();
 }
