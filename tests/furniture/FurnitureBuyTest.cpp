@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include <glm/geometric.hpp>
 
 #include "../game/GameFixture.h"
+#include "../support/SceneScreenshot.h"
+#include "../support/StartSceneFixture.h"
 #include "core/catalogue/FurnitureData.h"
-#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Primitives.h"
-#include "engine/render/Screenshot.h"
-#include "engine/render/gl/OffscreenRenderer.h"
-#include "engine/scene/SceneFile.h"
-#include "engine/ui/UIOverlay.h"
 #include "world/boxes/CardboxFurniture.h"
 #include "world/furniture/Furniture.h"
 #include "world/furniture/FurnitureManager.h"
@@ -27,38 +21,18 @@
 
 // The start scene of a returning player over a data folder of its own, with a delivery area in front of the
 // player in place of the scene's own on the pavement (arrivals there are covered by the start scene's tests).
-class FurnitureBuyTest : public ::testing::Test {
+class FurnitureBuyTest : public StartSceneFixture {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-furniture-buy-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
-        engine::Database db;
-        NewGame::Fill(db);
-        db.SetValue<int>("PlayerData", "Player", "GameRuns", 1);
-        db.SetValue<float>("PlayerData", "Player", "Dollars", 5000.0f);
-        std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
+        StartSceneFixture::SetUp();
+        SeedSave(
+            [](engine::Database& db) { db.SetValue<float>("PlayerData", "Player", "Dollars", 5000.0f); });
         StartGame();
-    }
-
-    void TearDown() override {
-        loop.reset();
-        engine::Input::Reset();
-        GameTest::ClearStaticEvents();
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
     }
 
     // Loads the start scene from the data folder's save, as a new run of the game does.
     void StartGame() {
-        loop.reset();
-        GameTest::ClearStaticEvents();
-        engine::Input::Reset();
-        loop = std::make_unique<engine::Loop>();
-        ASSERT_TRUE(engine::SceneFile::Load(loop->scene(), "scenes/Store.json"));
+        ASSERT_TRUE(LoadScene());
         Environment* environment = Environment::Instance.get();
         ASSERT_NE(environment, nullptr);
         // Boxes arrive 1.6 m in front of where the player starts.
@@ -90,12 +64,7 @@ protected:
         ASSERT_NE(furniture, nullptr);
     }
 
-    void Frame(bool pressed = false, glm::vec2 pointer = {640, 360}) {
-        engine::Input::BeginFrame();
-        engine::Input::SetMousePosition(pointer);
-        if (pressed != engine::Input::GetMouseButton(0)) engine::Input::SetMouseButton(0, pressed);
-        loop->Step(1.0f / 60.0f);
-    }
+    // Frames with the mouse resting at the middle, its button up.
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
@@ -114,26 +83,9 @@ protected:
 
     // The image of the player's view, written to the file the variable names when it is set.
     void Screenshot(const char* variable) {
-        const char* out = std::getenv(variable);
-        if (!out) return;
-        static auto* renderer = [] {
-            auto* made = new engine::OffscreenRenderer();  // kept: closing the context unloads the driver
-            engine::LogCapture quiet;
-            made->Init();
-            return made;
-        }();
-        if (!renderer->available()) return;
-        renderer->renderer().overlay = [this](int width, int height) {
-            engine::ui::DrawInterface(loop->scene(), {width, height});
-        };
-        const auto image = renderer->Render(loop->scene(), 1280, 720);
-        renderer->renderer().overlay = nullptr;
-        engine::ui::ShutdownInterfaceDrawing();
-        engine::Screenshot::WritePng(out, 1280, 720, image);
+        if (const char* out = std::getenv(variable)) WriteScenePicture(*loop, out);
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Loop> loop;
     InteractionSystem* interaction = nullptr;
     PlayerObject* body = nullptr;
     FurnitureManager* furniture = nullptr;

@@ -1,23 +1,19 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 
 #include <glm/geometric.hpp>
 
 #include "../game/GameFixture.h"
+#include "../support/SceneScreenshot.h"
+#include "../support/StartSceneFixture.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/gl/OffscreenRenderer.h"
-#include "engine/scene/SceneFile.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UIOverlay.h"
 #include "ui/localization/LocalizationManager.h"
 #include "world/capabilities/GrabbedObject.h"
 #include "world/player/PlayerManager.h"
@@ -25,23 +21,12 @@
 
 // The start scene of a returning player (the game opens on the in-game screen) with a stand on the Default
 // layer in front of the eye and a crate on it under the aim.
-class StartSceneInteraction : public ::testing::Test {
+class StartSceneInteraction : public StartSceneFixture {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-start-interaction-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
-        engine::Database db;
-        NewGame::Fill(db);
-        db.SetValue<int>("PlayerData", "Player", "GameRuns", 1);
-        std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
-        GameTest::ClearStaticEvents();
-        engine::Input::Reset();
-        loop = std::make_unique<engine::Loop>();
-        ASSERT_TRUE(engine::SceneFile::Load(loop->scene(), "scenes/Store.json"));
+        StartSceneFixture::SetUp();
+        SeedSave();
+        ASSERT_TRUE(LoadScene());
         for (int i = 0; i < 90; ++i) Frame(false);
         interaction = InteractionSystem::Instance.get();
         ASSERT_TRUE(interaction && interaction->RayStart && interaction->RayPoint &&
@@ -71,42 +56,6 @@ protected:
         for (int i = 0; i < 30; ++i) Frame(false);
     }
 
-    void TearDown() override {
-        loop.reset();
-        engine::Input::Reset();
-        GameTest::ClearStaticEvents();
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
-    }
-
-    void Frame(bool pressed, glm::vec2 pointer = {640, 360}) {
-        engine::Input::BeginFrame();
-        engine::Input::SetMousePosition(pointer);
-        if (pressed != engine::Input::GetMouseButton(0)) engine::Input::SetMouseButton(0, pressed);
-        loop->Step(1.0f / 60.0f);
-    }
-
-    static constexpr int kWidth = 1280, kHeight = 720;
-    // The frame as the player sees it, the interface over the scene, in RGBA rows; empty without OpenGL 3.3.
-    std::vector<uint8_t> Picture() {
-        static auto* renderer = [] {
-            auto* made = new engine::OffscreenRenderer();  // kept: closing the context unloads the driver
-            engine::LogCapture quiet;
-            made->Init();
-            return made;
-        }();
-        if (!renderer->available()) return {};
-        renderer->renderer().overlay = [this](int width, int height) {
-            engine::ui::DrawInterface(loop->scene(), {width, height});
-        };
-        auto image = renderer->Render(loop->scene(), kWidth, kHeight);
-        renderer->renderer().overlay = nullptr;
-        engine::ui::ShutdownInterfaceDrawing();
-        return image;
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Loop> loop;
     InteractionSystem* interaction = nullptr;
     PlayerObject* body = nullptr;
     GrabbedObject* crate = nullptr;
@@ -170,13 +119,14 @@ TEST_F(StartSceneInteraction, TheHeldCrateIsThrownWithItsButton) {
     EXPECT_GT(at.x, 640 + 200) << "at the right, away from the aim";
     // Drawn over the store: the button's blue covers much of its place in the picture.
     // GROCELLA_TEST_SCREENSHOT_ACTIONS names a PNG file to write the picture to.
-    if (const auto image = Picture(); !image.empty()) {
+    if (const auto image = ScenePicture(*loop); !image.empty()) {
         if (const char* out = std::getenv("GROCELLA_TEST_SCREENSHOT_ACTIONS"))
-            engine::Screenshot::WritePng(out, kWidth, kHeight, image);
+            engine::Screenshot::WritePng(out, kScenePictureWidth, kScenePictureHeight, image);
         int blue = 0, all = 0;
         for (int y = static_cast<int>(rect.min().y); y < static_cast<int>(rect.max().y); ++y)
             for (int x = static_cast<int>(rect.min().x); x < static_cast<int>(rect.max().x); ++x, ++all) {
-                const uint8_t* p = &image[(static_cast<size_t>(kHeight - 1 - y) * kWidth + x) * 4];
+                const uint8_t* p =
+                    &image[(static_cast<size_t>(kScenePictureHeight - 1 - y) * kScenePictureWidth + x) * 4];
                 if (p[2] > 160 && p[0] < 90 && p[1] > 80 && p[1] < 170) ++blue;
             }
         EXPECT_GT(blue, all / 3) << blue << " of " << all;
@@ -203,17 +153,17 @@ TEST_F(StartSceneInteraction, TheAimedCrateIsOutlinedWithItsInfoLine) {
     EXPECT_EQ(hub->BottomMessageScreen->shownText(),
               LocalizationManager::GetLocalizedString("ACTION_PICK_UP"));
 
-    const auto image = Picture();
+    const auto image = ScenePicture(*loop);
     if (image.empty()) GTEST_SKIP() << "no OpenGL 3.3 context here";
-    ASSERT_EQ(image.size(), static_cast<size_t>(kWidth) * kHeight * 4);
+    ASSERT_EQ(image.size(), static_cast<size_t>(kScenePictureWidth) * kScenePictureHeight * 4);
     if (const char* out = std::getenv("GROCELLA_TEST_SCREENSHOT_AIM"))
-        engine::Screenshot::WritePng(out, kWidth, kHeight, image);
+        engine::Screenshot::WritePng(out, kScenePictureWidth, kScenePictureHeight, image);
     // Pure outline green around the middle of the picture, and none far from it.
     auto green = [&](int x0, int y0, int x1, int y1) {
         int count = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
-                const uint8_t* p = &image[(static_cast<size_t>(y) * kWidth + x) * 4];
+                const uint8_t* p = &image[(static_cast<size_t>(y) * kScenePictureWidth + x) * 4];
                 if (p[1] > 200 && p[0] < 60 && p[2] < 60) ++count;
             }
         return count;

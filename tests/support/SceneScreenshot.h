@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -8,24 +10,36 @@
 #include "engine/render/gl/OffscreenRenderer.h"
 #include "engine/ui/UIOverlay.h"
 
-// Writes what the player sees, with the interface, to $GROCELLA_TEST_SCREENSHOT_DIR/<name>.png when that
-// variable is set and an OpenGL context can be had; otherwise does nothing. For looking at a test's scene.
-inline void SceneScreenshot(engine::Loop& loop, const std::string& name) {
-    const char* folder = std::getenv("GROCELLA_TEST_SCREENSHOT_DIR");
-    if (!folder) return;
+constexpr int kScenePictureWidth = 1280, kScenePictureHeight = 720;
+
+// What the player sees, the interface over the scene, in RGBA rows from the bottom up; empty when no OpenGL
+// context can be had.
+inline std::vector<uint8_t> ScenePicture(engine::Loop& loop) {
     static auto* renderer = [] {
         auto* made = new engine::OffscreenRenderer();  // kept: closing the context unloads the driver
         engine::LogCapture quiet;
         made->Init();
         return made;
     }();
-    if (!renderer->available()) return;
-    constexpr int kWidth = 1280, kHeight = 720;
+    if (!renderer->available()) return {};
     renderer->renderer().overlay = [&loop](int width, int height) {
         engine::ui::DrawInterface(loop.scene(), {width, height});
     };
-    const auto image = renderer->Render(loop.scene(), kWidth, kHeight);
+    auto image = renderer->Render(loop.scene(), kScenePictureWidth, kScenePictureHeight);
     renderer->renderer().overlay = nullptr;
     engine::ui::ShutdownInterfaceDrawing();
-    engine::Screenshot::WritePng(std::string(folder) + "/" + name + ".png", kWidth, kHeight, image);
+    return image;
+}
+
+// Writes the player's view to the PNG file when a picture can be had.
+inline void WriteScenePicture(engine::Loop& loop, const std::string& path) {
+    const auto image = ScenePicture(loop);
+    if (!image.empty()) engine::Screenshot::WritePng(path, kScenePictureWidth, kScenePictureHeight, image);
+}
+
+// Writes what the player sees to $GROCELLA_TEST_SCREENSHOT_DIR/<name>.png when that variable is set and an
+// OpenGL context can be had; otherwise does nothing. For looking at a test's scene.
+inline void SceneScreenshot(engine::Loop& loop, const std::string& name) {
+    if (const char* folder = std::getenv("GROCELLA_TEST_SCREENSHOT_DIR"))
+        WriteScenePicture(loop, std::string(folder) + "/" + name + ".png");
 }

@@ -1,21 +1,19 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
 #include <functional>
 
 #include <glm/geometric.hpp>
 
 #include "../game/GameFixture.h"
 #include "../support/SceneScreenshot.h"
+#include "../support/StartSceneFixture.h"
 #include "core/catalogue/GeneralProduct.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
-#include "engine/scene/SceneFile.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -40,32 +38,15 @@
 
 // A new game of the start scene played by a scripted player through the mouse and the keys only: the welcome,
 // the controls lesson and the tutorial's first steps, then a restart over the same save.
-class TutorialPlaythrough : public ::testing::Test {
+class TutorialPlaythrough : public StartSceneFixture {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("grocella-playthrough-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
+        StartSceneFixture::SetUp();
         engine::AudioMixer::Instance().UseNullBackend();
         Load();
     }
-    void TearDown() override {
-        loop.reset();
-        engine::Input::Reset();
-        GameTest::ClearStaticEvents();
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
-    }
 
-    void Load() {
-        loop.reset();
-        GameTest::ClearStaticEvents();
-        engine::Input::Reset();
-        loop = std::make_unique<engine::Loop>();
-        ASSERT_TRUE(engine::SceneFile::Load(loop->scene(), "scenes/Store.json"));
-    }
+    void Load() { ASSERT_TRUE(LoadScene()); }
 
     // One frame of the player's input: the pointer (the mouse standing in for a finger) and the W key.
     void Frame() {
@@ -345,8 +326,6 @@ protected:
     static constexpr glm::vec2 kRest{1270, 10};
     static constexpr glm::vec2 kDragStart{850, 420};
 
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Loop> loop;
     glm::vec2 pointer = kRest;
     bool pressed = false;
     bool walking = false;

@@ -1,21 +1,17 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include "../game/GameFixture.h"
 #include "../support/SceneScreenshot.h"
+#include "../support/StartSceneFixture.h"
 #include "core/behaviours/ScaledObject.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "core/catalogue/ProductData.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "engine/render/TextMesh.h"
 #include "engine/scene/Instantiate.h"
-#include "engine/scene/SceneFile.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -27,34 +23,11 @@
 
 // The start scene of a returning player with some premium currency; taps are mouse presses where the
 // widget is on the screen.
-class StockScreens : public ::testing::Test {
+class StockScreens : public StartSceneFixture {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-stock-screens-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
-        GameTest::ClearStaticEvents();
-        engine::Input::Reset();
-    }
-    void TearDown() override {
-        loop.reset();
-        engine::Input::Reset();
-        GameTest::ClearStaticEvents();
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
-    }
-
     void Start(int premium, float storedPrice = 0.0f) {
-        engine::Database db;
-        NewGame::Fill(db);
-        db.SetValue<int>("PlayerData", "Player", "GameRuns", 1);
-        db.SetValue<int>("PlayerData", "Player", "Premium", premium);
-        std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
-        loop = std::make_unique<engine::Loop>();
-        ASSERT_TRUE(engine::SceneFile::Load(loop->scene(), "scenes/Store.json"));
+        SeedSave([&](engine::Database& db) { db.SetValue<int>("PlayerData", "Player", "Premium", premium); });
+        ASSERT_TRUE(LoadScene());
         Frames(60);
         game = GameManager::Instance.get();
         saver = DataSaver::Instance.get();
@@ -73,35 +46,6 @@ protected:
         if (storedPrice > 0) product.SetMyStorePrice(storedPrice);
     }
 
-    void Frames(int count, float delta = 1.0f / 60.0f) {
-        for (int i = 0; i < count; ++i) {
-            engine::Input::BeginFrame();
-            loop->Step(delta);
-        }
-    }
-    void Tap(glm::vec2 point) {
-        engine::Input::BeginFrame();
-        engine::Input::SetMousePosition(point);
-        loop->Step(1.0f / 60.0f);
-        engine::Input::BeginFrame();
-        engine::Input::SetMouseButton(0, true);
-        loop->Step(1.0f / 60.0f);
-        Frames(2);
-        engine::Input::BeginFrame();
-        engine::Input::SetMouseButton(0, false);
-        loop->Step(1.0f / 60.0f);
-        Frames(20);
-    }
-    engine::ui::RectTransform* Widget(const engine::Component* under, const std::string& name) {
-        for (engine::ui::RectTransform* r : loop->scene().FindObjectsOfType<engine::ui::RectTransform>(true))
-            if (r->gameObject()->name() == name && r->transform().IsChildOf(&under->transform())) return r;
-        ADD_FAILURE() << "no " << name;
-        return nullptr;
-    }
-    void TapWidget(const engine::Component* under, const std::string& name) {
-        if (auto* r = Widget(under, name)) Tap(r->ScreenRect().center());
-    }
-
     // What a tap on the product's price tag does: the flow locks the world and the hub opens the editor.
     void OpenEditor() {
         editor->Init(&product);
@@ -114,8 +58,6 @@ protected:
         Frames(1);
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Loop> loop;
     GameManager* game = nullptr;
     DataSaver* saver = nullptr;
     MainUIManager* hub = nullptr;

@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "../game/GameFixture.h"
+#include "../support/CheckoutFixture.h"
 #include "../support/SceneScreenshot.h"
-#include "core/catalogue/GameCatalogue.h"
-#include "core/catalogue/ProductData.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/SceneFile.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/screens/GiveChangeScreen.h"
@@ -32,24 +23,12 @@
 
 // The start scene of a returning player with 50 dollars. Everything the player does goes through the mouse
 // (the first finger): taps in the world where the pointer is, and presses on the pads' keys at their place.
-class CheckoutScene : public ::testing::Test {
+class CheckoutScene : public CheckoutFixture {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-checkout-scene-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
-        engine::Database db;
-        NewGame::Fill(db);
-        db.SetValue<int>("PlayerData", "Player", "GameRuns", 1);
-        db.SetValue<float>("PlayerData", "Player", "Dollars", 50.0f);
-        std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
-        GameTest::ClearStaticEvents();
-        engine::Input::Reset();
-        loop = std::make_unique<engine::Loop>();
-        ASSERT_TRUE(engine::SceneFile::Load(loop->scene(), "scenes/Store.json"));
+        CheckoutFixture::SetUp();
+        SeedSave([](engine::Database& db) { db.SetValue<float>("PlayerData", "Player", "Dollars", 50.0f); });
+        ASSERT_TRUE(LoadScene());
         Frames(90);
         auto* store = loop->scene().FindObjectOfType<Grocella>();
         ASSERT_NE(store, nullptr);
@@ -62,99 +41,6 @@ protected:
         saver = DataSaver::Instance.get();
     }
 
-    void TearDown() override {
-        loop.reset();
-        engine::Input::Reset();
-        GameTest::ClearStaticEvents();
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::Input::BeginFrame();
-            loop->Step(1.0f / 60.0f);
-        }
-    }
-
-    // The mouse pressed for a few frames at a screen point and released there, then the click's frames.
-    void Tap(glm::vec2 point) {
-        engine::Input::BeginFrame();
-        engine::Input::SetMousePosition(point);
-        loop->Step(1.0f / 60.0f);
-        engine::Input::BeginFrame();
-        engine::Input::SetMouseButton(0, true);
-        loop->Step(1.0f / 60.0f);
-        Frames(2);
-        engine::Input::BeginFrame();
-        engine::Input::SetMouseButton(0, false);
-        loop->Step(1.0f / 60.0f);
-        Frames(20);
-    }
-    void TapWorld(const glm::vec3& world) {
-        engine::Camera* camera = interaction->PlayerCamera.get();
-        ASSERT_NE(camera, nullptr);
-        const glm::vec3 screen = camera->WorldToScreenPoint(world);
-        ASSERT_GT(screen.z, 0.0f) << "in front of the camera";
-        Tap({screen.x, screen.y});
-    }
-    // Presses the pad's key of that name (an object under the pad) where it is on the screen.
-    void TapKey(const BaseUIScreen* pad, const std::string& name) {
-        for (engine::ui::RectTransform* r :
-             loop->scene().FindObjectsOfType<engine::ui::RectTransform>(true)) {
-            if (r->gameObject()->name() == name && r->transform().IsChildOf(&pad->transform())) {
-                Tap(r->ScreenRect().center());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no key " << name;
-    }
-
-    // A stand-in customer at the head of the queue, served, with catalogue items on the counter.
-    StoreClient* Customer(CheckoutType pays, const std::vector<std::pair<ProductClass, float>>& items) {
-        auto* client = loop->scene().CreateGameObject("Customer")->AddComponent<StoreClient>();
-        client->currentCheckoutType = pays;
-        client->checkout = checkout;
-        checkout->AddToQueue(client);
-        checkout->StartCheckout(client);
-        std::vector<ShopProduct*> made;
-        for (const auto& [kind, price] : items) {
-            const ProductData* data = GameCatalogue::Shared().FindProduct(static_cast<int>(kind));
-            EXPECT_NE(data, nullptr);
-            if (!data || !data->ProductPrefab()) continue;
-            auto* item = engine::Instantiate(*data->ProductPrefab())->GetComponent<ShopProduct>();
-            item->productData = const_cast<ProductData*>(data);
-            item->currentPrice = price;
-            made.push_back(item);
-        }
-        checkout->AddProductToCheckout(made);
-        Frames(60);
-        return client;
-    }
-
-    // The player turns to the counter from behind it and taps it.
-    void StepBehindTheCounter() {
-        PlayerObject* body = PlayerManager::Instance ? PlayerManager::Instance->PlayerObject() : nullptr;
-        ASSERT_NE(body, nullptr);
-        ASSERT_FALSE(interaction->OperablePosition.empty()) << "the counter's standing point joined";
-        glm::vec3 spot = interaction->OperablePosition.front()->position();
-        spot.y = body->transform().position().y;
-        body->MoveToAndLookAt(spot, checkout->OperableLookAt());
-        Frames(90);
-        ASSERT_EQ(interaction->toInteract.get(), checkout) << "the aim rests on the counter";
-        Tap({640, 360});
-        ASSERT_TRUE(checkout->playerInCheckout);
-        Frames(60);
-    }
-
-    void ScanAll(const std::vector<ShopProduct*>& items) {
-        for (ShopProduct* item : items) {
-            engine::Ref<ShopProduct> alive = item;
-            TapWorld(item->transform().position() + glm::vec3(0, 0.03f, 0));
-            EXPECT_TRUE(!alive || !alive->CanInteract) << "scanned";
-        }
-    }
-
     std::vector<ShopProduct*> OnCounter() const {
         std::vector<ShopProduct*> items;
         for (const auto& item : checkout->checkoutedProducts)
@@ -162,8 +48,6 @@ protected:
         return items;
     }
 
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Loop> loop;
     Checkout* checkout = nullptr;
     InteractionSystem* interaction = nullptr;
     MainUIManager* hub = nullptr;
@@ -202,12 +86,12 @@ TEST_F(CheckoutScene, TheCounterTemplateIsWiredAndStandsInsideTheStoreByTheDoor)
 
 TEST_F(CheckoutScene, ACardPaymentTypedOnTheTerminalRaisesTheDollarsByTheTotal) {
     saver->IncreaseCheckouts();  // a store's first customer pays cash, its second by card
-    StoreClient* client =
-        Customer(CheckoutType::Card, {{ProductClass::COLA, 2.5f}, {ProductClass::PARCEL, 1.75f}});
+    StoreClient* client = SeatCustomer(checkout, CheckoutType::Card,
+                                       {{ProductClass::COLA, 2.5f}, {ProductClass::PARCEL, 1.75f}});
     const std::vector<ShopProduct*> items = OnCounter();
     ASSERT_EQ(items.size(), 2u);
-    StepBehindTheCounter();
-    ScanAll(items);
+    StepBehindTheCounter(checkout);
+    EXPECT_EQ(ScanCounter(checkout), static_cast<int>(items.size()));
     EXPECT_EQ(checkout->toPayAmount->text, "$4.25");
     PaymentObject* card = client->GetComponentInChildren<PaymentObject>();
     ASSERT_NE(card, nullptr);
@@ -218,17 +102,17 @@ TEST_F(CheckoutScene, ACardPaymentTypedOnTheTerminalRaisesTheDollarsByTheTotal) 
 
     const float dollars = saver->GetDollars();
     const int checkouts = saver->GetCheckouts();
-    for (const char* key : {"Key4", "KeyDot", "Key2", "Key6"}) TapKey(hub->TerminalScreen.get(), key);
+    for (const char* key : {"Key4", "KeyDot", "Key2", "Key6"}) TapWidget(hub->TerminalScreen.get(), key);
     SceneScreenshot(*loop, "terminal-pad");
     EXPECT_EQ(hub->TerminalScreen->Payment->text(), "4.26");
     EXPECT_EQ(checkout->TerminalValue->text, "4.26") << "mirrored on the counter's terminal";
-    TapKey(hub->TerminalScreen.get(), "ConfirmKey");
+    TapWidget(hub->TerminalScreen.get(), "ConfirmKey");
     EXPECT_TRUE(hub->TerminalScreen->IsVisible()) << "one cent over is refused";
     EXPECT_FLOAT_EQ(saver->GetDollars(), dollars);
 
-    TapKey(hub->TerminalScreen.get(), "KeyBackspace");
-    TapKey(hub->TerminalScreen.get(), "Key5");
-    TapKey(hub->TerminalScreen.get(), "ConfirmKey");
+    TapWidget(hub->TerminalScreen.get(), "KeyBackspace");
+    TapWidget(hub->TerminalScreen.get(), "Key5");
+    TapWidget(hub->TerminalScreen.get(), "ConfirmKey");
     Frames(30);
     EXPECT_FALSE(hub->TerminalScreen->IsVisible());
     EXPECT_NEAR(saver->GetDollars(), dollars + 4.25f, 1e-3f);
@@ -238,11 +122,11 @@ TEST_F(CheckoutScene, ACardPaymentTypedOnTheTerminalRaisesTheDollarsByTheTotal) 
 }
 
 TEST_F(CheckoutScene, CashChangeCountedOutOnThePadIsAccepted) {
-    Customer(CheckoutType::Cash, {{ProductClass::COLA, 3.0f}});
+    SeatCustomer(checkout, CheckoutType::Cash, {{ProductClass::COLA, 3.0f}});
     const std::vector<ShopProduct*> items = OnCounter();
     ASSERT_EQ(items.size(), 1u);
-    StepBehindTheCounter();
-    ScanAll(items);
+    StepBehindTheCounter(checkout);
+    EXPECT_EQ(ScanCounter(checkout), static_cast<int>(items.size()));
     PaymentObject* cash = checkout->currentClient->GetComponentInChildren<PaymentObject>();
     ASSERT_NE(cash, nullptr);
     cash->OnInteractionAction();
@@ -253,32 +137,19 @@ TEST_F(CheckoutScene, CashChangeCountedOutOnThePadIsAccepted) {
 
     // The change due as the counter's display shows it, counted out from the largest piece down.
     const std::string due = checkout->CashPaymentView->Change->text;
-    int cents = static_cast<int>(std::lround(std::stod(due) * 100.0));
+    int cents = Cents(due);
     const float dollars = saver->GetDollars();
     if (cents == 0) {
         // Nothing due: one coin given too much lowers the income by a cent.
-        TapKey(pad, "Coin1");
+        TapWidget(pad, "Coin1");
         cents = -1;
     }
-    struct Piece {
-        const char* key;
-        int cents;
-    };
-    const Piece pieces[] = {{"Bill50", 5000}, {"Bill20", 2000}, {"Bill10", 1000},
-                            {"Bill5", 500},   {"Bill1", 100},   {"Coin25", 25},
-                            {"Coin10", 10},   {"Coin5", 5},     {"Coin1", 1}};
-    int left = cents;
-    for (const Piece& piece : pieces) {
-        while (left >= piece.cents) {
-            TapKey(pad, piece.key);
-            left -= piece.cents;
-        }
-    }
+    GiveChange(cents);
     SceneScreenshot(*loop, "change-pad");
     if (cents >= 0) {
         EXPECT_EQ(checkout->CashPaymentView->Giving->color, checkout->CashPaymentView->okColor);
     }
-    TapKey(pad, "ConfirmButton");
+    TapWidget(pad, "ConfirmButton");
     Frames(30);
     EXPECT_FALSE(pad->IsVisible());
     const float expected = cents < 0 ? 2.99f : 3.0f;
@@ -287,9 +158,9 @@ TEST_F(CheckoutScene, CashChangeCountedOutOnThePadIsAccepted) {
 }
 
 TEST_F(CheckoutScene, TooLittleChangeIsRefusedAndTakingItBackEmptiesTheCounter) {
-    Customer(CheckoutType::Cash, {{ProductClass::PARCEL, 0.4f}});
-    StepBehindTheCounter();
-    ScanAll(OnCounter());
+    SeatCustomer(checkout, CheckoutType::Cash, {{ProductClass::PARCEL, 0.4f}});
+    StepBehindTheCounter(checkout);
+    ScanCounter(checkout);
     checkout->currentClient->GetComponentInChildren<PaymentObject>()->OnInteractionAction();
     Frames(30);
     GiveChangeScreen* pad = hub->GiveChangeScreen.get();
@@ -297,15 +168,15 @@ TEST_F(CheckoutScene, TooLittleChangeIsRefusedAndTakingItBackEmptiesTheCounter) 
     // Force a change due the pad can fall short of.
     checkout->requiredChange = 0.3f;
     checkout->CashPaymentView->SetReceivedAndChange(0.7f, 0.3f);
-    TapKey(pad, "Coin25");
+    TapWidget(pad, "Coin25");
     EXPECT_EQ(checkout->CashPaymentView->Giving->text, "0.25");
     EXPECT_EQ(checkout->changeModels.size(), 1u);
-    TapKey(pad, "ConfirmButton");
+    TapWidget(pad, "ConfirmButton");
     EXPECT_TRUE(pad->IsVisible()) << "not enough change";
-    TapKey(pad, "ResetButton");
+    TapWidget(pad, "ResetButton");
     Frames(30);
     EXPECT_TRUE(checkout->changeModels.empty());
     EXPECT_EQ(checkout->CashPaymentView->Giving->text, "0.00");
-    for (const char* key : {"Coin25", "Coin5", "ConfirmButton"}) TapKey(pad, key);
+    for (const char* key : {"Coin25", "Coin5", "ConfirmButton"}) TapWidget(pad, key);
     EXPECT_FALSE(pad->IsVisible());
 }

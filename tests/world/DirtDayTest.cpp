@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "../support/SceneScreenshot.h"
 #include "DirtSceneFixture.h"
-#include "core/catalogue/GameCatalogue.h"
-#include "core/catalogue/ProductData.h"
 #include "engine/render/TextMesh.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/ui/RectTransform.h"
 #include "ui/screens/GiveChangeScreen.h"
 #include "ui/screens/TerminalScreen.h"
 #include "world/checkout/ChangeLabels.h"
@@ -19,8 +13,6 @@
 #include "world/checkout/CheckoutType.h"
 #include "world/checkout/PaymentObject.h"
 #include "world/customers/StoreClient.h"
-#include "world/products/ShopProduct.h"
-#include "world/store/Grocella.h"
 
 namespace {
 
@@ -31,84 +23,22 @@ using namespace SaveKeys;
 // buys nothing and mops with the ten uses bought earlier.
 class DirtDay : public DirtScene {
 protected:
-    Checkout* Counter() const {
-        auto* store = loop->scene().FindObjectOfType<Grocella>();
-        return store && !store->GetCheckouts().empty() ? store->GetCheckouts().front() : nullptr;
-    }
-
-    // A customer at the head of the queue with one cola on the counter.
-    StoreClient* Customer(Checkout* checkout) {
-        auto* client = loop->scene().CreateGameObject("Customer")->AddComponent<StoreClient>();
-        client->currentCheckoutType = CheckoutType::Card;
-        client->checkout = checkout;
-        checkout->AddToQueue(client);
-        checkout->StartCheckout(client);
-        const ProductData* cola = GameCatalogue::Shared().FindProduct(static_cast<int>(ProductClass::COLA));
-        auto* item = engine::Instantiate(*cola->ProductPrefab())->GetComponent<ShopProduct>();
-        item->productData = const_cast<ProductData*>(cola);
-        item->currentPrice = 2.0f;
-        checkout->AddProductToCheckout({item});
-        Frames(60);
-        return client;
-    }
-
-    void TapWorld(const glm::vec3& world) {
-        const glm::vec3 screen = interaction->PlayerCamera->WorldToScreenPoint(world);
-        Tap({screen.x, screen.y});
-    }
-
-    // Taps the key of that name on the pad shown.
-    void TapKey(const BaseUIScreen* pad, const std::string& name) {
-        for (engine::ui::RectTransform* r :
-             loop->scene().FindObjectsOfType<engine::ui::RectTransform>(true)) {
-            if (r->gameObject()->name() == name && r->transform().IsChildOf(&pad->transform())) {
-                Tap(r->ScreenRect().center());
-                return;
-            }
-        }
-        ADD_FAILURE() << "no key " << name;
-    }
-
-    // The change due as the counter's display shows it, counted out on the pad from the largest piece down.
-    void CountOutTheChange() {
-        GiveChangeScreen* pad = hub->GiveChangeScreen.get();
-        int left = static_cast<int>(std::lround(std::stod(Counter()->CashPaymentView->Change->text) * 100.0));
-        struct Piece {
-            const char* key;
-            int cents;
-        };
-        const Piece pieces[] = {{"Bill50", 5000}, {"Bill20", 2000}, {"Bill10", 1000},
-                                {"Bill5", 500},   {"Bill1", 100},   {"Coin25", 25},
-                                {"Coin10", 10},   {"Coin5", 5},     {"Coin1", 1}};
-        for (const Piece& piece : pieces) {
-            for (; left >= piece.cents; left -= piece.cents) TapKey(pad, piece.key);
-        }
-        TapKey(pad, "ConfirmButton");
-    }
-
     // Behind the counter, the cola scanned with a tap and paid: "2.00" typed on the terminal, or the change
     // counted out on the pad. The dollars rise by the cola's price either way.
     void Serve(Checkout* checkout) {
-        StoreClient* client = Customer(checkout);
-        PlayerObject* body = Body();
-        glm::vec3 spot = interaction->OperablePosition.front()->position();
-        spot.y = body->transform().position().y;
-        body->MoveToAndLookAt(spot, checkout->OperableLookAt());
-        Frames(90);
-        if (!checkout->playerInCheckout) TapCentre(40);
+        StoreClient* client = SeatCustomer(checkout, CheckoutType::Card, {{ProductClass::COLA, 2.0f}});
+        if (!checkout->playerInCheckout) StepBehindTheCounter(checkout);
         ASSERT_TRUE(checkout->playerInCheckout);
-        for (const auto& product : checkout->checkoutedProducts)
-            if (product) TapWorld(product->transform().position() + glm::vec3(0, 0.03f, 0));
+        ScanCounter(checkout);
         PaymentObject* payment = client->GetComponentInChildren<PaymentObject>();
         ASSERT_NE(payment, nullptr);
         const float dollars = saver->GetDollars();
         payment->OnInteractionAction();  // the stand-in customer holds no model to tap
         Frames(30);
         if (hub->GiveChangeScreen->IsVisible()) {
-            CountOutTheChange();
+            CountOutChange(Cents(checkout->CashPaymentView->Change->text));
         } else {
-            for (const char* key : {"Key2", "KeyDot", "Key0", "Key0", "ConfirmKey"})
-                TapKey(hub->TerminalScreen.get(), key);
+            TypeOnTerminal(200);
         }
         Frames(30);
         ASSERT_FALSE(hub->TerminalScreen->IsVisible() || hub->GiveChangeScreen->IsVisible()) << "paid";

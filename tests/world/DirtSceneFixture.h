@@ -1,6 +1,5 @@
 #pragma once
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 #include <string>
 
 #include "../game/GameFixture.h"
+#include "../support/CheckoutFixture.h"
 #include "core/save/SaveKeys.h"
 #include "core/services/StoreItemsManager.h"
 #include "core/services/StoreServicesManager.h"
@@ -29,49 +29,25 @@
 // The start scene over a save of the test's own (a returning player at a store level the test picks), with
 // nobody coming in unless a test lets them. The player acts through the mouse: a tap at the screen centre
 // where the aim rests, or at a world point's place on the screen.
-class DirtScene : public ::testing::Test {
+class DirtScene : public CheckoutFixture {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-dirt-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
-        GameTest::ClearStaticEvents();
-        engine::Input::Reset();
-    }
-
-    void TearDown() override {
-        loop.reset();
-        engine::Input::Reset();
-        GameTest::ClearStaticEvents();
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
-    }
-
     // A new game at the store level, changed by edit, written into slot 0; then the scene starts on it.
     void Start(int storeLevel, const std::function<void(engine::Database&)>& edit = {}) {
         // A game of an earlier case must not be the newest save found.
         loop.reset();
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
-        engine::Database db;
-        NewGame::Fill(db);
-        db.SetValue<int>(SaveKeys::PlayerTable, SaveKeys::PlayerEntry, SaveKeys::GameRuns, 1);
-        db.SetValue<int>(SaveKeys::PlayerTable, SaveKeys::PlayerEntry, SaveKeys::StoreLevel, storeLevel);
-        db.SetValue<float>(SaveKeys::PlayerTable, SaveKeys::PlayerEntry, SaveKeys::Dollars, 500.0f);
-        if (edit) edit(db);
-        std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
+        SeedSave([&](engine::Database& db) {
+            db.SetValue<int>(SaveKeys::PlayerTable, SaveKeys::PlayerEntry, SaveKeys::StoreLevel, storeLevel);
+            db.SetValue<float>(SaveKeys::PlayerTable, SaveKeys::PlayerEntry, SaveKeys::Dollars, 500.0f);
+            if (edit) edit(db);
+        });
         Open();
     }
 
     // The scene (again) over whatever the data folder holds.
     void Open() {
-        loop.reset();
-        GameTest::ClearStaticEvents();
-        loop = std::make_unique<engine::Loop>();
-        ASSERT_TRUE(engine::SceneFile::Load(loop->scene(), "scenes/Store.json"));
+        ASSERT_TRUE(LoadScene());
         Frames(3);
         clients = ClientManager::Instance.get();
         ASSERT_NE(clients, nullptr);
@@ -96,20 +72,9 @@ protected:
         ASSERT_NE(mopItem, nullptr);
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::Input::BeginFrame();
-            loop->Step(1.0f / 60.0f);
-        }
-    }
-
     // Customers sent away by the customer manager, as many as count.
     void CustomersLeave(int count) {
         for (int i = 0; i < count; ++i) clients->OnClientFinished.Raise(nullptr);
-    }
-
-    PlayerObject* Body() const {
-        return PlayerManager::Instance ? PlayerManager::Instance->PlayerObject() : nullptr;
     }
 
     // The player steps back from the point (along -z, towards the door) and looks at it.
@@ -119,27 +84,6 @@ protected:
         const float eye = body->transform().position().y;
         body->MoveToAndLookAt({point.x, eye, point.z - back}, point);
         Frames(60);
-    }
-
-    // The mouse pressed for a few frames at a screen point and released there, then the click's frames.
-    void Tap(glm::vec2 point, int after = 20) {
-        engine::Input::BeginFrame();
-        engine::Input::SetMousePosition(point);
-        loop->Step(1.0f / 60.0f);
-        engine::Input::BeginFrame();
-        engine::Input::SetMouseButton(0, true);
-        loop->Step(1.0f / 60.0f);
-        Frames(2);
-        engine::Input::BeginFrame();
-        engine::Input::SetMouseButton(0, false);
-        loop->Step(1.0f / 60.0f);
-        Frames(after);
-    }
-    void TapCentre(int after = 20) { Tap(Centre(), after); }
-    glm::vec2 Centre() const {
-        engine::Camera* camera = interaction->PlayerCamera.get();
-        return camera ? glm::vec2(camera->pixelWidth() * 0.5f, camera->pixelHeight() * 0.5f)
-                      : glm::vec2(640, 360);
     }
 
     // Looks at the mop and taps it into the hand.
@@ -167,8 +111,6 @@ protected:
     const StoreDirtControllerStateRecord& State() const { return dirt->State(); }
 
 public:
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Loop> loop;
     ClientManager* clients = nullptr;
     DataSaver* saver = nullptr;
     StoreDirtController* dirt = nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../game/GameFixture.h"
+#include "../support/CheckoutFixture.h"
 #include "../support/SceneScreenshot.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "core/catalogue/ProductData.h"
@@ -49,7 +50,7 @@ namespace {
 
 // The start scene late on a day, with a starter shelf stocked with cola. Everything the player does goes
 // through the mouse: taps in the world where the pointer is, and presses on the screens' widgets.
-class StoreDayScene : public ::testing::Test {
+class StoreDayScene : public CheckoutFixture {
 protected:
     static constexpr int kColaOnShelf = 12;
     // Two hours of game time before the day's end: two minutes of play at the clock's speed.
@@ -57,29 +58,22 @@ protected:
     static constexpr uint32_t kSeed = 18;
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-store-day-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
-        engine::Database db;
-        NewGame::Fill(db);
-        db.SetValue<int>(SaveKeys::PlayerTable, SaveKeys::PlayerEntry, SaveKeys::GameRuns, 1);
-        db.SetValue<float>(SaveKeys::PlayerTable, SaveKeys::PlayerEntry, SaveKeys::DayTime, kStartOfPlay);
+        CheckoutFixture::SetUp();
         cola = GameCatalogue::Shared().FindProduct(static_cast<int>(ProductClass::COLA));
         ASSERT_NE(cola, nullptr);
-        auto shelf = db.Get<ShelfRecord>(SaveKeys::ShelvesTable, SaveKeys::ShelvesEntry,
-                                         std::string(SaveKeys::ShelfPrefix) + "0");
-        ASSERT_NE(shelf, nullptr);
-        shelf->AddProduct(cola->productId, kColaOnShelf, 0);
-        std::ofstream(folder / DataSaver::saveNames[0], std::ios::binary) << db.ToText();
-        GameTest::ClearStaticEvents();
-        engine::Input::Reset();
+        bool shelved = false;
+        SeedSave([&](engine::Database& db) {
+            db.SetValue<float>(SaveKeys::PlayerTable, SaveKeys::PlayerEntry, SaveKeys::DayTime, kStartOfPlay);
+            auto shelf = db.Get<ShelfRecord>(SaveKeys::ShelvesTable, SaveKeys::ShelvesEntry,
+                                             std::string(SaveKeys::ShelfPrefix) + "0");
+            if (!shelf) return;
+            shelf->AddProduct(cola->productId, kColaOnShelf, 0);
+            shelved = true;
+        });
+        ASSERT_TRUE(shelved) << "a new game has a starter shelf";
         // The same customers' choices on every run.
         engine::Random::InitState(kSeed);
-        loop = std::make_unique<engine::Loop>();
-        ASSERT_TRUE(engine::SceneFile::Load(loop->scene(), "scenes/Store.json"));
+        ASSERT_TRUE(LoadScene());
         Frames(90);
         store = Environment::Instance ? Environment::Instance->Store() : nullptr;
         ASSERT_NE(store, nullptr);
@@ -92,107 +86,15 @@ protected:
         ASSERT_TRUE(interaction && clients && saver && hub);
     }
 
-    void TearDown() override {
-        loop.reset();
-        engine::Input::Reset();
-        GameTest::ClearStaticEvents();
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
-    }
-
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine::Input::BeginFrame();
-            loop->Step(1.0f / 60.0f);
-        }
-    }
-
-    void Tap(glm::vec2 point) {
-        engine::Input::BeginFrame();
-        engine::Input::SetMousePosition(point);
-        loop->Step(1.0f / 60.0f);
-        engine::Input::BeginFrame();
-        engine::Input::SetMouseButton(0, true);
-        loop->Step(1.0f / 60.0f);
-        Frames(2);
-        engine::Input::BeginFrame();
-        engine::Input::SetMouseButton(0, false);
-        loop->Step(1.0f / 60.0f);
-        Frames(20);
-    }
-
     // The player stands at the point and looks at the target, then taps the middle of the screen.
     void LookAndTap(const glm::vec3& from, const glm::vec3& target) {
         PlayerObject* body = Body();
         ASSERT_NE(body, nullptr);
         body->MoveToAndLookAt({from.x, body->transform().position().y, from.z}, target);
         Frames(60);
-        Tap({640, 360});
-    }
-    void TapWorld(const glm::vec3& world) {
-        engine::Camera* camera = interaction->PlayerCamera.get();
-        ASSERT_NE(camera, nullptr);
-        const glm::vec3 screen = camera->WorldToScreenPoint(world);
-        ASSERT_GT(screen.z, 0.0f) << "in front of the camera";
-        Tap({screen.x, screen.y});
-    }
-    engine::ui::RectTransform* Widget(const engine::Component* under, const std::string& name) {
-        for (engine::ui::RectTransform* r : loop->scene().FindObjectsOfType<engine::ui::RectTransform>(true))
-            if (r->gameObject()->name() == name && r->transform().IsChildOf(&under->transform())) return r;
-        ADD_FAILURE() << "no " << name;
-        return nullptr;
-    }
-    void TapWidget(const engine::Component* under, const std::string& name) {
-        if (auto* r = Widget(under, name)) Tap(r->ScreenRect().center());
+        TapCentre();
     }
 
-    // Steps behind the counter: the standing point, the look at the belt, a tap on the aimed counter.
-    void StepBehindTheCounter() {
-        ASSERT_FALSE(interaction->OperablePosition.empty());
-        LookAndTap(interaction->OperablePosition.front()->position(), checkout->OperableLookAt());
-        ASSERT_TRUE(checkout->playerInCheckout);
-        Frames(60);
-    }
-
-    // The amount of a "$1.23" or "1.23" text in cents.
-    static int Cents(std::string text) {
-        if (!text.empty() && text.front() == '$') text.erase(0, 1);
-        return static_cast<int>(std::lround(std::stod(text) * 100.0));
-    }
-
-    // Types the total on the terminal's keys and confirms it.
-    void TypeCardAmount() {
-        const BaseUIScreen* pad = hub->TerminalScreen.get();
-        const int cents = Cents(checkout->toPayAmount->text);
-        const std::string amount =
-            std::to_string(cents / 100) + "." + std::to_string(cents % 100 / 10) + std::to_string(cents % 10);
-        for (char digit : amount) TapWidget(pad, digit == '.' ? "KeyDot" : std::string("Key") + digit);
-        TapWidget(pad, "ConfirmKey");
-    }
-
-    // Counts the change due out on the pad, the largest piece first, and confirms it.
-    void CountOutChange() {
-        const BaseUIScreen* pad = hub->GiveChangeScreen.get();
-        struct Piece {
-            const char* key;
-            int cents;
-        };
-        static constexpr Piece kPieces[] = {{"Bill50", 5000}, {"Bill20", 2000}, {"Bill10", 1000},
-                                            {"Bill5", 500},   {"Bill1", 100},   {"Coin25", 25},
-                                            {"Coin10", 10},   {"Coin5", 5},     {"Coin1", 1}};
-        int left = Cents(checkout->CashPaymentView->Change->text);
-        for (const Piece& piece : kPieces) {
-            for (; left >= piece.cents; left -= piece.cents) TapWidget(pad, piece.key);
-        }
-        TapWidget(pad, "ConfirmButton");
-    }
-
-    PlayerObject* Body() const {
-        return PlayerManager::Instance ? PlayerManager::Instance->PlayerObject() : nullptr;
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<engine::Loop> loop;
     const ProductData* cola = nullptr;
     Grocella* store = nullptr;
     Checkout* checkout = nullptr;
@@ -235,7 +137,7 @@ TEST_F(StoreDayScene, APlayerServesEveryCustomerOfADayAndEndsIt) {
     LookAndTap(sign + glm::vec3(0, 0, 1.5f), sign);
     ASSERT_TRUE(store->IsOn());
 
-    StepBehindTheCounter();
+    StepBehindTheCounter(checkout);
     const float startDollars = saver->GetDollars();
     const int startCheckouts = saver->GetCheckouts();
     std::vector<uint64_t> finished;
@@ -265,21 +167,17 @@ TEST_F(StoreDayScene, APlayerServesEveryCustomerOfADayAndEndsIt) {
             if (clock->CurrentDayState == DayStateType::Night && !clients->HasShoppingClients()) break;
             continue;
         }
-        for (const auto& item : checkout->checkoutedProducts) {
-            if (!item || !item->CanInteract) continue;
-            TapWorld(item->transform().position() + glm::vec3(0, 0.03f, 0));
-            ++scanned;
-        }
+        scanned += ScanCounter(checkout);
         PaymentObject* money = head->GetComponentInChildren<PaymentObject>();
         if (!money || !money->CanInteract) continue;
         const float total = static_cast<float>(Cents(checkout->toPayAmount->text)) / 100.0f;
         TapWorld(money->transform().position());
         Frames(30);
         if (hub->TerminalScreen->IsVisible()) {
-            TypeCardAmount();
+            TypeOnTerminal(Cents(checkout->toPayAmount->text));
             ++byCard;
         } else if (hub->GiveChangeScreen->IsVisible()) {
-            CountOutChange();
+            CountOutChange(Cents(checkout->CashPaymentView->Change->text));
             ++byCash;
         } else {
             ADD_FAILURE() << "the tap on the payment opened no pad";
