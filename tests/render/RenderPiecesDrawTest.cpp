@@ -1,3 +1,4 @@
+#include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -258,4 +259,52 @@ TEST_F(RenderPiecesDraw, SkippingFarFacesKeepsThePicture) {
     for (const auto& piece : pieces)
         EXPECT_EQ(PixelAt(skipping, camera->WorldToScreenPoint(piece.position)),
                   PixelAt(everyFace, camera->WorldToScreenPoint(piece.position)));
+}
+
+// The low level draws the world at half the resolution and scales it up, so a slanted edge spreads over
+// blended pixels; what is drawn over the frame (the interface) keeps the full resolution and its hard edges.
+TEST_F(RenderPiecesDraw, TheLowLevelCoarsensTheWorldButNotWhatIsDrawnOverIt) {
+    GameObject* red = Primitives::Create(loop.scene(), PrimitiveType::Cube, "Slanted");
+    red->transform().setPosition({0, 0, 4});
+    red->transform().setEulerAngles({0, 0, 30});
+    red->GetComponent<MeshRenderer>()->setSharedMaterial(Flat("TestSlanted", {1, 0, 0, 1}));
+    // The overlay paints a blue square whose sides fall on odd pixels (framebuffer rows from the bottom).
+    constexpr int kLeft = 11, kSide = 21;
+    glm::ivec2 overlaySize{0, 0};
+    Renderer()->renderer().overlay = [&](int width, int height) {
+        overlaySize = {width, height};
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(kLeft, kLeft, kSide, kSide);
+        glClearColor(0, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    auto blended = [](const std::vector<uint8_t>& image) {
+        int count = 0;
+        for (size_t i = 0; i < image.size(); i += 4) count += image[i] > 25 && image[i] < 230;
+        return count;
+    };
+    auto blue = [](const std::vector<uint8_t>& image, int x, int glY) {
+        const uint8_t* p = &image[(static_cast<size_t>(kH - 1 - glY) * kW + x) * 4];
+        return p[2] == 255 && p[0] == 0;
+    };
+    QualitySettings::SetQualityLevel(1);
+    const auto full = Draw();
+    QualitySettings::SetQualityLevel(0);
+    const auto low = Draw();
+    Renderer()->renderer().overlay = nullptr;
+    QualitySettings::Reset();
+    ASSERT_EQ(full.size(), static_cast<size_t>(kW) * kH * 4);
+    ASSERT_EQ(low.size(), full.size());
+
+    EXPECT_GT(blended(low), 40) << "the cube's edges are scaled up from half the pixels";
+    EXPECT_LT(blended(full) * 4, blended(low));
+    EXPECT_EQ(overlaySize, glm::ivec2(kW, kH));
+    constexpr int kRow = kLeft + kSide / 2;
+    for (const auto* image : {&full, &low}) {
+        EXPECT_FALSE(blue(*image, kLeft - 1, kRow));
+        EXPECT_TRUE(blue(*image, kLeft, kRow));
+        EXPECT_TRUE(blue(*image, kLeft + kSide - 1, kRow));
+        EXPECT_FALSE(blue(*image, kLeft + kSide, kRow));
+    }
 }
