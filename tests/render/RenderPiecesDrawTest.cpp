@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "../support/TestRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DecalProjector.h"
@@ -35,17 +36,8 @@ std::shared_ptr<Material> Flat(const char* name, glm::vec4 color) {
 // Each piece drawn alone in front of a black background, looked at by an unlit-friendly camera at the origin.
 class RenderPiecesDraw : public ::testing::Test {
 protected:
-    static OffscreenRenderer* Renderer() {
-        static OffscreenRenderer* renderer = [] {
-            auto* made = new OffscreenRenderer();  // kept: closing a context leaks inside the driver
-            LogCapture quiet;
-            made->Init();
-            return made;
-        }();
-        return renderer;
-    }
     void SetUp() override {
-        if (!Renderer()->available()) GTEST_SKIP() << "no OpenGL 3.3 context here";
+        if (!TestRenderer().available()) GTEST_SKIP() << "no OpenGL 3.3 context here";
         GameObject* eye = loop.scene().CreateGameObject("Eye");
         eye->setTag("MainCamera");
         camera = eye->AddComponent<Camera>();
@@ -60,7 +52,7 @@ protected:
     }
     std::vector<uint8_t> Draw() {
         loop.Step(0.02f);
-        return Renderer()->Render(loop.scene(), kW, kH);
+        return TestRenderer().Render(loop.scene(), kW, kH);
     }
     Loop loop;
     Camera* camera = nullptr;
@@ -84,11 +76,11 @@ TEST_F(RenderPiecesDraw, MeshesLandWhereTheCameraProjectsThem) {
     EXPECT_GT(PixelAt(image, r).r, 0.9f);
     EXPECT_GT(PixelAt(image, b).b, 0.9f);
     EXPECT_LT(PixelAt(image, {5, 5, 0}).r + PixelAt(image, {5, 5, 0}).b, 0.01f);
-    EXPECT_EQ(Renderer()->renderer().stats().culled, 0);
+    EXPECT_EQ(TestRenderer().renderer().stats().culled, 0);
     // Something behind the camera is left out before drawing.
     Primitives::Create(loop.scene(), PrimitiveType::Cube, "Behind")->transform().setPosition({0, 0, -5});
     Draw();
-    EXPECT_EQ(Renderer()->renderer().stats().culled, 1);
+    EXPECT_EQ(TestRenderer().renderer().stats().culled, 1);
     // A layer the camera leaves out is not drawn.
     red->setLayer(5);
     camera->cullingMask = ~(1 << 5);
@@ -199,11 +191,11 @@ TEST_F(RenderPiecesDraw, CoarserLevelsKeepThePicture) {
         filters.push_back(sphere->GetComponent<MeshFilter>());
     }
     const auto coarse = Draw();
-    const long coarseTriangles = Renderer()->renderer().stats().triangles;
+    const long coarseTriangles = TestRenderer().renderer().stats().triangles;
     // The same spheres through a fresh mesh without levels.
     for (MeshFilter* filter : filters) filter->setSharedMesh(Primitives::Build(PrimitiveType::Sphere));
     const auto finest = Draw();
-    EXPECT_LT(coarseTriangles * 3, Renderer()->renderer().stats().triangles);
+    EXPECT_LT(coarseTriangles * 3, TestRenderer().renderer().stats().triangles);
 
     long coveredCoarse = 0, coveredFinest = 0, differing = 0;
     for (size_t p = 0; p < finest.size(); p += 4) {
@@ -271,7 +263,7 @@ TEST_F(RenderPiecesDraw, TheLowLevelCoarsensTheWorldButNotWhatIsDrawnOverIt) {
     // The overlay paints a blue square whose sides fall on odd pixels (framebuffer rows from the bottom).
     constexpr int kLeft = 11, kSide = 21;
     glm::ivec2 overlaySize{0, 0};
-    Renderer()->renderer().overlay = [&](int width, int height) {
+    TestRenderer().renderer().overlay = [&](int width, int height) {
         overlaySize = {width, height};
         glEnable(GL_SCISSOR_TEST);
         glScissor(kLeft, kLeft, kSide, kSide);
@@ -292,7 +284,7 @@ TEST_F(RenderPiecesDraw, TheLowLevelCoarsensTheWorldButNotWhatIsDrawnOverIt) {
     const auto full = Draw();
     QualitySettings::SetQualityLevel(0);
     const auto low = Draw();
-    Renderer()->renderer().overlay = nullptr;
+    TestRenderer().renderer().overlay = nullptr;
     QualitySettings::Reset();
     ASSERT_EQ(full.size(), static_cast<size_t>(kW) * kH * 4);
     ASSERT_EQ(low.size(), full.size());

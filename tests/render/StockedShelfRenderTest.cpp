@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/TestRenderer.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
@@ -27,17 +28,8 @@ constexpr int kWidth = 1280, kHeight = 720;
 // from the player's height.
 class StockedShelfRender : public ::testing::Test {
 protected:
-    static OffscreenRenderer& Renderer() {
-        static OffscreenRenderer* renderer = [] {
-            auto* made = new OffscreenRenderer();
-            LogCapture quiet;
-            made->Init();
-            return made;
-        }();
-        return *renderer;
-    }
     void SetUp() override {
-        if (!Renderer().available())
+        if (!TestRenderer().available())
             GTEST_SKIP() << "no OpenGL 3.3 context here (offscreen driver unavailable)";
         ASSERT_TRUE(SceneFile::Load(loop.scene(), "scenes/Store.json"));
         loop.Step(1.0f / 60.0f);
@@ -81,7 +73,7 @@ TEST_F(StockedShelfRender, AStockedShelfShowsItsItemsAndAYellowPriceTag) {
     Camera* camera = Camera::main();
     ASSERT_NE(camera, nullptr);
     camera->transform().SetPositionAndRotation({0.0f, 1.2f, 2.3f}, EulerToQuat({18.0f, 0.0f, 0.0f}));
-    auto image = Renderer().Render(loop.scene(), kWidth, kHeight);
+    auto image = TestRenderer().Render(loop.scene(), kWidth, kHeight);
     ASSERT_EQ(image.size(), static_cast<size_t>(kWidth) * kHeight * 4);
     if (const char* out = std::getenv("GROCELLA_TEST_SCREENSHOT"))
         Screenshot::WritePng(out, kWidth, kHeight, image);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "../support/TestRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -52,18 +53,8 @@ Stats Measure(const std::vector<uint8_t>& rgba, int w, int h, Region r) {
 
 class StoreSceneRender : public ::testing::Test {
 protected:
-    static OffscreenRenderer& Renderer() {
-        // Kept for the whole run: closing the context unloads the GL driver before the leak check.
-        static OffscreenRenderer* renderer = [] {
-            auto* made = new OffscreenRenderer();
-            LogCapture quiet;
-            made->Init();
-            return made;
-        }();
-        return *renderer;
-    }
     void SetUp() override {
-        if (!Renderer().available())
+        if (!TestRenderer().available())
             GTEST_SKIP() << "no OpenGL 3.3 context here (offscreen driver unavailable)";
         ASSERT_TRUE(SceneFile::Load(loop_.scene(), "scenes/Store.json"));
         loop_.Step(1.0f / 60.0f);
@@ -78,7 +69,7 @@ TEST_F(StoreSceneRender, PlayerSeesFloorWallsAndLitShell) {
     Camera* camera = Camera::main();
     ASSERT_NE(camera, nullptr);
     EXPECT_NEAR(camera->transform().position().y, 1.7f, 1e-4f);
-    auto image = Renderer().Render(loop_.scene(), kWidth, kHeight);
+    auto image = TestRenderer().Render(loop_.scene(), kWidth, kHeight);
     ASSERT_EQ(image.size(), static_cast<size_t>(kWidth) * kHeight * 4);
     if (const char* out = std::getenv("GROCELLA_TEST_SCREENSHOT"))
         Screenshot::WritePng(out, kWidth, kHeight, image);
@@ -101,7 +92,7 @@ TEST_F(StoreSceneRender, PlayerSeesFloorWallsAndLitShell) {
 
     // The lights do the lighting: with them off the wall is much darker.
     for (Light* light : loop_.scene().FindObjectsOfType<Light>()) light->setEnabled(false);
-    auto dark = Renderer().Render(loop_.scene(), kWidth, kHeight);
+    auto dark = TestRenderer().Render(loop_.scene(), kWidth, kHeight);
     Stats darkWall = Measure(dark, kWidth, kHeight, {0.42f, 0.38f, 0.58f, 0.46f});
     EXPECT_LT(Luminance(darkWall.mean), Luminance(wall.mean) - 0.1f);
 }

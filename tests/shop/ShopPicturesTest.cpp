@@ -3,15 +3,13 @@
 #include <vector>
 
 #include "engine/render/Screenshot.h"
-#include "engine/render/gl/OffscreenRenderer.h"
-#include "engine/ui/UIOverlay.h"
 #include "tests/shop/ShopFixture.h"
+#include "tests/support/SceneScreenshot.h"
 #include "ui/shop/ProductEntry.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kWidth = 1280, kHeight = 720;
 const char* const kTabNames[] = {"products",  "licenses", "bank",     "furniture",
                                  "equipment", "sections", "services", "items"};
 }  // namespace
@@ -19,27 +17,11 @@ const char* const kTabNames[] = {"products",  "licenses", "bank",     "furniture
 // The shop drawn over the store as the player sees it.
 class ShopPictures_ : public ShopTest {
 protected:
-    // The frame in RGBA rows, bottom row first; empty without OpenGL 3.3.
-    std::vector<uint8_t> Picture() {
-        static auto* renderer = [] {
-            auto* made = new OffscreenRenderer();  // kept: closing the context unloads the driver
-            LogCapture quiet;
-            made->Init();
-            return made;
-        }();
-        if (!renderer->available()) return {};
-        renderer->renderer().overlay = [this](int width, int height) {
-            ui::DrawInterface(loop->scene(), {width, height});
-        };
-        auto image = renderer->Render(loop->scene(), kWidth, kHeight);
-        renderer->renderer().overlay = nullptr;
-        ui::ShutdownInterfaceDrawing();
-        return image;
-    }
     // The picture is written to <folder>/shop-<name>.png when GROCELLA_TEST_SCREENSHOT_SHOP names a folder.
     static void Keep(const std::vector<uint8_t>& image, const std::string& name) {
         if (const char* folder = std::getenv("GROCELLA_TEST_SCREENSHOT_SHOP"))
-            Screenshot::WritePng(std::string(folder) + "/shop-" + name + ".png", kWidth, kHeight, image);
+            Screenshot::WritePng(std::string(folder) + "/shop-" + name + ".png", kScenePictureWidth,
+                                 kScenePictureHeight, image);
     }
 };
 
@@ -48,13 +30,13 @@ protected:
 TEST_F(ShopPictures_, EveryTabDrawsItsPageAndThePicturesRead) {
     Start([](Database& db) { SetPlayer(db, SaveKeys::StoreLevel, 3); });
     OpenComputer();
-    if (Picture().empty()) GTEST_SKIP() << "no OpenGL 3.3 here";
+    if (ScenePicture(*loop).empty()) GTEST_SKIP() << "no OpenGL 3.3 here";
     std::vector<std::vector<uint8_t>> pages;
     for (int tab = 0; tab < static_cast<int>(std::size(kTabNames)); ++tab) {
         SCOPED_TRACE(kTabNames[tab]);
         TapTab(tab);
         Frames(10);
-        pages.push_back(Picture());
+        pages.push_back(ScenePicture(*loop));
         Keep(pages.back(), kTabNames[tab]);
         for (int earlier = 0; earlier < tab; ++earlier)
             EXPECT_NE(pages[earlier], pages.back()) << "the same page as " << kTabNames[earlier];
@@ -83,13 +65,13 @@ TEST_F(ShopPictures_, EveryTabDrawsItsPageAndThePicturesRead) {
 
     TapTab(0);
     Frames(10);
-    const std::vector<uint8_t> catalogue = Picture();
+    const std::vector<uint8_t> catalogue = ScenePicture(*loop);
     Localization::SetSelectedLocale("ar");
     Frames(10);
-    const std::vector<uint8_t> arabic = Picture();
+    const std::vector<uint8_t> arabic = ScenePicture(*loop);
     Keep(arabic, "products-ar");
     EXPECT_NE(arabic, catalogue);
     TapTab(5);
     Frames(10);
-    Keep(Picture(), "sections-ar");
+    Keep(ScenePicture(*loop), "sections-ar");
 }

@@ -4,29 +4,23 @@
 #include <string>
 #include <vector>
 
+#include "TestRenderer.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/render/Screenshot.h"
-#include "engine/render/gl/OffscreenRenderer.h"
 #include "engine/ui/UIOverlay.h"
 
 constexpr int kScenePictureWidth = 1280, kScenePictureHeight = 720;
 
-// What the player sees, the interface over the scene, in RGBA rows from the bottom up; empty when no OpenGL
+// What the player sees, the interface over the scene, in RGBA rows from the top down; empty when no OpenGL
 // context can be had.
 inline std::vector<uint8_t> ScenePicture(engine::Loop& loop) {
-    static auto* renderer = [] {
-        auto* made = new engine::OffscreenRenderer();  // kept: closing the context unloads the driver
-        engine::LogCapture quiet;
-        made->Init();
-        return made;
-    }();
-    if (!renderer->available()) return {};
-    renderer->renderer().overlay = [&loop](int width, int height) {
+    engine::OffscreenRenderer& renderer = TestRenderer();
+    if (!renderer.available()) return {};
+    renderer.renderer().overlay = [&loop](int width, int height) {
         engine::ui::DrawInterface(loop.scene(), {width, height});
     };
-    auto image = renderer->Render(loop.scene(), kScenePictureWidth, kScenePictureHeight);
-    renderer->renderer().overlay = nullptr;
+    auto image = renderer.Render(loop.scene(), kScenePictureWidth, kScenePictureHeight);
+    renderer.renderer().overlay = nullptr;
     engine::ui::ShutdownInterfaceDrawing();
     return image;
 }
