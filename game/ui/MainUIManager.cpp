@@ -48,7 +48,7 @@ void MainUIManager::OnDestroy() {
 }
 
 void MainUIManager::PlayNotification() {
-    if (SoundEngine* sound = SoundEngine::Instance.get()) sound->PlayUIClip(UIClipType::NOTIFICATION);
+    SoundEngine::PlayUI(UIClipType::NOTIFICATION);
 }
 
 // Exclusive screens

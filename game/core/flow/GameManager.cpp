@@ -249,7 +249,7 @@ engine::Routine GameManager::ScheduledStartTutorial(float delay) {
 }
 
 void GameManager::CofirmWelcomeMessage() {
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(UIClipType::CLICK);
+    SoundEngine::PlayUI(UIClipType::CLICK);
     AnalyticsManager::ReportDayStart(Saver() ? Saver()->GetDayNumber() : 0);
     HandleGameStarted(false);
     auto* ui = MainUIManager();

@@ -38,6 +38,10 @@ public:
     // ind -1 plays the bank's next clip, any other value the clip at that index.
     void PlayClip(ClipType type, int ind);
     void PlayUIClip(UIClipType clip) { PlayClip(ClipType::UI_EFFECT, static_cast<int>(clip)); }
+    // The interface sound on the scene's sound engine; nothing when the scene has none.
+    static void PlayUI(UIClipType clip) {
+        if (SoundEngine* sound = Instance.get()) sound->PlayUIClip(clip);
+    }
     void PlayPlayerEffect(PlayerEffect ef) { PlayClip(ClipType::PLAYER, static_cast<int>(ef)); }
     void PlayGameEffect(GameplayEffect ef) { PlayClip(ClipType::GAMEPLAY, static_cast<int>(ef)); }
     // Alternates the two footsteps, also while effects are off.

@@ -62,10 +62,6 @@ std::string Upper(const std::string& text) {
     }
     return engine::ui::EncodeUtf8(points);
 }
-
-void Click() {
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(UIClipType::CLICK);
-}
 }  // namespace
 
 void EditPriceScreen::ShowPicture(const ProductData& pd) {
@@ -184,13 +180,13 @@ void EditPriceScreen::ConfirmPrice() {
     if (!editedProduct) {
         engine::Log::Error("EditPriceScreen: no product to store a price for");
         if (game) game->ShowInGame();
-        Click();
+        SoundEngine::PlayUI(UIClipType::CLICK);
         return;
     }
     if (premiumValue != 0) {
         if (!game || !game->HasEnoughPremium(premiumValue)) {
             if (game) game->ShowErrorMessage(kNotEnoughPremium, false, kErrorTime);
-            Click();
+            SoundEngine::PlayUI(UIClipType::CLICK);
             return;
         }
         game->DecreasePremium(premiumValue);
@@ -200,5 +196,5 @@ void EditPriceScreen::ConfirmPrice() {
     editedProduct->SetMyStorePrice(price);
     if (MainUIManager::links.updatePrices) MainUIManager::links.updatePrices(editedProduct, price);
     if (game) game->ShowInGame();
-    Click();
+    SoundEngine::PlayUI(UIClipType::CLICK);
 }

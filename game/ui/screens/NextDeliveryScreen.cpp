@@ -30,10 +30,6 @@ constexpr float kBannerTime = 3.0f;
 // One unit of premium currency for each started half minute of waiting.
 constexpr float kSecondsPerPremium = 30.0f;
 
-void Click() {
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(UIClipType::CLICK);
-}
-
 bool SameOrder(const std::weak_ptr<const CartEntry>& a, const std::shared_ptr<const CartEntry>& b) {
     return !a.owner_before(b) && !b.owner_before(a);
 }
@@ -45,7 +41,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool on) {
 
 void NextDeliveryScreen::Show() {
     BaseUIScreen::Show();
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(UIClipType::NOTIFICATION);
+    SoundEngine::PlayUI(UIClipType::NOTIFICATION);
 }
 
 void NextDeliveryScreen::UpdateNextDelivery(const std::shared_ptr<const CartEntry>& order, float remaining) {
@@ -106,7 +102,7 @@ engine::Routine NextDeliveryScreen::HideBanner() {
 }
 
 void NextDeliveryScreen::SpeedUpPremium() {
-    Click();
+    SoundEngine::PlayUI(UIClipType::CLICK);
     GameManager* game = GameManager::Instance.get();
     if (!game || !game->HasEnoughPremium(premiumVal)) return;
     game->DecreasePremium(premiumVal);
@@ -114,7 +110,7 @@ void NextDeliveryScreen::SpeedUpPremium() {
 }
 
 void NextDeliveryScreen::SpeedUpAdvert() {
-    Click();
+    SoundEngine::PlayUI(UIClipType::CLICK);
     if (GameManager* game = GameManager::Instance.get())
         game->ShowRewarded(RewardedType::SPEED_UP_DEILIVERY, 0);
 }

@@ -34,6 +34,6 @@ void TerminalButton::OnDestroy() {
 }
 
 void TerminalButton::HandlePressed() {
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(UIClipType::TERMINAL_CLICK);
+    SoundEngine::PlayUI(UIClipType::TERMINAL_CLICK);
     if (TerminalScreen) TerminalScreen->HandleButton(ButtonType, Number);
 }

@@ -11,10 +11,6 @@ const auto reg = engine::RegisterComponent<BankOfferElement>("BankOfferElement")
                      .Field("Price", &BankOfferElement::Price)
                      .Field("VideoType", &BankOfferElement::VideoType)
                      .Field("OfferButton", &BankOfferElement::OfferButton);
-
-void Play(UIClipType clip) {
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(clip);
-}
 }  // namespace
 
 void BankOfferElement::Awake() {
@@ -64,7 +60,7 @@ void BankOfferElement::PerformPurchase() {
         engine::Log::Info("BankOfferElement: a rewarded video is showing; the offer waits for it");
         return;
     }
-    Play(UIClipType::CLICK);
+    SoundEngine::PlayUI(UIClipType::CLICK);
     auto* ads = AdvertisingManager::Instance.get();
     if (!ads) {
         engine::Log::Error("BankOfferElement: no ads manager shows rewarded videos");

@@ -18,10 +18,6 @@ const auto reg = engine::RegisterComponent<BaseProductEntry>("BaseProductEntry")
                      .Field("PlusButton", &BaseProductEntry::PlusButton)
                      .Field("MinusButton", &BaseProductEntry::MinusButton)
                      .Field("AddButton", &BaseProductEntry::AddButton);
-
-void Play(UIClipType clip) {
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(clip);
-}
 }  // namespace
 
 void BaseProductEntry::Awake() {
@@ -86,7 +82,7 @@ void BaseProductEntry::OnPlus() {
     ++currentAmount;
     UpdatePrice();
     UpdateAmount();
-    Play(UIClipType::CLICK);
+    SoundEngine::PlayUI(UIClipType::CLICK);
 }
 
 void BaseProductEntry::OnMinus() {
@@ -95,18 +91,18 @@ void BaseProductEntry::OnMinus() {
         UpdatePrice();
         UpdateAmount();
     }
-    Play(UIClipType::CLICK);
+    SoundEngine::PlayUI(UIClipType::CLICK);
 }
 
 void BaseProductEntry::AddToCart() {
     if (!currentProduct) return;
     if (currentAmount <= 0 || !currentProduct->IsUnlocked()) {
-        Play(UIClipType::WRONG);
+        SoundEngine::PlayUI(UIClipType::WRONG);
         return;
     }
     if (auto* products = ProductManager::Instance.get())
         products->AddToCart(currentProduct, currentAmount);
     else
         engine::Log::Error("BaseProductEntry: no product manager holds the cart");
-    Play(UIClipType::CLICK);
+    SoundEngine::PlayUI(UIClipType::CLICK);
 }

@@ -14,10 +14,6 @@ const auto reg = engine::RegisterComponent<CartControll>("CartControll")
                      .Field("Price", &CartControll::Price)
                      .Field("BuyButton", &CartControll::BuyButton)
                      .Field("ClearButton", &CartControll::ClearButton);
-
-void Play(UIClipType clip) {
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(clip);
-}
 }  // namespace
 
 void CartControll::Awake() {
@@ -36,10 +32,10 @@ void CartControll::UpdateContent(int amount, float price) {
 }
 
 void CartControll::Buy() {
-    Play(UIClipType::CLICK);
+    SoundEngine::PlayUI(UIClipType::CLICK);
     auto* products = ProductManager::Instance.get();
     if (!products || !products->CanBuyCurrentCart()) {
-        Play(UIClipType::WRONG);
+        SoundEngine::PlayUI(UIClipType::WRONG);
         return;
     }
     products->BuyCurrentCart();
@@ -57,6 +53,6 @@ void CartControll::Buy() {
 }
 
 void CartControll::Clear() {
-    Play(UIClipType::CLICK);
+    SoundEngine::PlayUI(UIClipType::CLICK);
     if (auto* products = ProductManager::Instance.get()) products->ClearCurrentCart();
 }

@@ -19,10 +19,6 @@ const auto reg = engine::RegisterComponent<LicenseStoreEntry>("LicenseStoreEntry
                      .Field("RequiredLevel", &LicenseStoreEntry::RequiredLevel)
                      .Field("BuyButton", &LicenseStoreEntry::BuyButton)
                      .Field("OwnedObject", &LicenseStoreEntry::OwnedObject);
-
-void Play(UIClipType clip) {
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(clip);
-}
 }  // namespace
 
 void LicenseStoreEntry::Init(GeneralProduct* product) {
@@ -79,13 +75,13 @@ void LicenseStoreEntry::UpdateCurrentProductData() {
 }
 
 void LicenseStoreEntry::AddToCart() {
-    Play(UIClipType::CLICK);
+    SoundEngine::PlayUI(UIClipType::CLICK);
     if (!licenseData) return;
     auto* saver = DataSaver::Instance.get();
     const float price = licenseData->GetPrice();
     if (licenseData->IsUnlocked() || !saver || !saver->HasEnoughMoney(price) ||
         !licenseData->HasRequiredStoreLevel()) {
-        Play(UIClipType::WRONG);
+        SoundEngine::PlayUI(UIClipType::WRONG);
         return;
     }
     if (GameManager* game = GameManager::Instance.get())

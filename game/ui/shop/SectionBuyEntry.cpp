@@ -21,10 +21,6 @@ const auto reg = engine::RegisterComponent<SectionBuyEntry>("SectionBuyEntry")
                      .Field("BuyButton", &SectionBuyEntry::BuyButton)
                      .Field("ownedColor", &SectionBuyEntry::ownedColor)
                      .Field("notOwnedColor", &SectionBuyEntry::notOwnedColor);
-
-void Play(UIClipType clip) {
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(clip);
-}
 }  // namespace
 
 void SectionBuyEntry::Awake() {
@@ -98,13 +94,13 @@ void SectionBuyEntry::LocaleChanged(const engine::Locale&) {
 }
 
 void SectionBuyEntry::BuySection() {
-    Play(UIClipType::CLICK);
+    SoundEngine::PlayUI(UIClipType::CLICK);
     if (!currentSection) return;
     auto* saver = DataSaver::Instance.get();
     const float price = currentSection->GetPrice();
     if (currentSection->IsUnlocked() || !currentSection->IsAvailable() || !saver ||
         !saver->HasEnoughMoney(price)) {
-        Play(UIClipType::WRONG);
+        SoundEngine::PlayUI(UIClipType::WRONG);
         return;
     }
     if (GameManager* game = GameManager::Instance.get())

@@ -61,7 +61,7 @@ void ShopScreen::Show() {
     if (FurnitureStoreView) FurnitureStoreView->ResetView();
     if (SectionsView) SectionsView->UpdateState();
     BaseUIScreen::Show();
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(UIClipType::SHOW_SHOP);
+    SoundEngine::PlayUI(UIClipType::SHOW_SHOP);
 }
 
 void ShopScreen::Close() {

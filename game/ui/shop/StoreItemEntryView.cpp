@@ -16,10 +16,6 @@ const auto reg = engine::RegisterComponent<StoreItemEntryView>("StoreItemEntryVi
                      .Field("_ownedAmountText", &StoreItemEntryView::_ownedAmountText)
                      .Field("_priceText", &StoreItemEntryView::_priceText)
                      .Field("_buyButton", &StoreItemEntryView::_buyButton);
-
-void Play(UIClipType clip) {
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(clip);
-}
 }  // namespace
 
 void StoreItemEntryView::Awake() {
@@ -67,12 +63,12 @@ void StoreItemEntryView::Buy() {
     if (!_item) return;
     auto* items = StoreItemsManager::Instance.get();
     if (!items || !_item->CanAfford()) {
-        Play(UIClipType::WRONG);
+        SoundEngine::PlayUI(UIClipType::WRONG);
         GameManager* game = GameManager::Instance.get();
         if (MainUIManager* hub = game ? game->MainUIManager() : nullptr) hub->ShowBankScreen();
         return;
     }
-    Play(UIClipType::CLICK);
+    SoundEngine::PlayUI(UIClipType::CLICK);
     _item->ConsumePriceMoney();
     items->Add(_item, _item->UsesToAddOnPurchase);
     UpdateTexts();

@@ -25,10 +25,6 @@ const auto reg =
         .Field("_icon", &StoreServiceView::_icon)
         .Field("_buyButton", &StoreServiceView::_buyButton);
 
-void Play(UIClipType clip) {
-    if (auto* sound = SoundEngine::Instance.get()) sound->PlayUIClip(clip);
-}
-
 MainUIManager* Hub() {
     GameManager* game = GameManager::Instance.get();
     return game ? game->MainUIManager() : nullptr;
@@ -104,19 +100,19 @@ void StoreServiceView::Buy() {
     auto* services = StoreServicesManager::Instance.get();
     // Nothing is paid for a service below its store level or one that cannot run.
     if (!services || !_storeService->HasRequiredStoreLevel() || !services->CanRunService(_storeService)) {
-        Play(UIClipType::WRONG);
+        SoundEngine::PlayUI(UIClipType::WRONG);
         return;
     }
     if (!_storeService->CanAfford()) {
-        Play(UIClipType::WRONG);
+        SoundEngine::PlayUI(UIClipType::WRONG);
         if (MainUIManager* hub = Hub()) hub->ShowBankScreen();
         return;
     }
     if (!services->Buy(_storeService)) {
-        Play(UIClipType::WRONG);
+        SoundEngine::PlayUI(UIClipType::WRONG);
         return;
     }
-    Play(UIClipType::CLICK);
+    SoundEngine::PlayUI(UIClipType::CLICK);
     if (MainUIManager* hub = Hub())
         hub->EnqueueMessage(LocalizationManager::GetLocalizedString(_storeService->DoneKey),
                             kDoneNoticeSeconds);

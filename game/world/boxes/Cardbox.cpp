@@ -128,7 +128,7 @@ std::string Cardbox::GetCanPlaceInfo(Shelf* shelf) {
         if (shelf->GetNextSpot(top->productData)) return {};
         return std::string(TutorialManager::WrongColorPrefix) + Localized("HINT_NO_MORE_SPACE");
     }
-    if (SoundEngine* sound = SoundEngine::Instance.get()) sound->PlayUIClip(UIClipType::WRONG);
+    SoundEngine::PlayUI(UIClipType::WRONG);
     if (shelf->HasProducts())
         return std::string(TutorialManager::WrongColorPrefix) + Localized("HINT_MUST_BE_SAME");
     const StorageType storage = top->productData ? top->productData->storageType : StorageType::NONE;
