@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "../support/TestDataFolder.h"
 #include "consent/AgePopup.h"
 #include "consent/Runtime/APIs/FacebookConsent.h"
 #include "consent/Runtime/APIs/TenjinConsent.h"
@@ -53,12 +54,7 @@ protected:
     using Manager = Zel_Usercentrics::Zel_Usercentrics_Manager;
 
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-consent-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
+        folder = MakeTestDataFolder();
         engine::Localization::ResetForTests();
         Clear();
     }
@@ -68,8 +64,7 @@ protected:
         Clear();
         engine::Input::Reset();
         engine::Localization::ResetForTests();
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
+        RemoveTestDataFolder(folder);
     }
 
     static void Clear() {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "../support/TestDataFolder.h"
 #include "consent/Runtime/APIs/FacebookConsent.h"
 #include "consent/Runtime/APIs/TenjinConsent.h"
 #include "consent/Zel_Usercentrics_Manager.h"
@@ -52,12 +53,7 @@
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-game-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
+        folder = MakeTestDataFolder();
         ClearStaticEvents();
         loop = std::make_unique<engine::Loop>();
     }
@@ -66,8 +62,7 @@ protected:
         engine::DateTime::FreezeUtcNow(std::nullopt);
         loop.reset();
         ClearStaticEvents();
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
+        RemoveTestDataFolder(folder);
     }
 
 public:

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "../support/TestDataFolder.h"
 #include "GameFixture.h"
 #include "engine/localization/Localization.h"
 #include "engine/scene/SceneFile.h"
@@ -22,12 +23,7 @@ namespace {
 class InterfaceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-interface-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        DataFolder::Set(folder);
+        folder = MakeTestDataFolder();
         GameTest::ClearStaticEvents();
         previousScreen = ui::Canvas::ScreenSize();
     }
@@ -35,8 +31,7 @@ protected:
         loop.reset();
         ui::Canvas::SetScreenSize(previousScreen);
         GameTest::ClearStaticEvents();
-        DataFolder::Set({});
-        std::filesystem::remove_all(folder);
+        RemoveTestDataFolder(folder);
     }
 
     void Start(glm::vec2 screen, bool returning) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/TestDataFolder.h"
 #include "GameFixture.h"
 #include "core/quality/QualityManager.h"
 #include "core/sound/SoundEngine.h"
@@ -32,12 +33,7 @@ struct StoredSettings {
 class SettingsScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-settings-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        DataFolder::Set(folder);
+        folder = MakeTestDataFolder();
         GameTest::ClearStaticEvents();
         QualitySettings::Reset();
         previousScreen = ui::Canvas::ScreenSize();
@@ -48,8 +44,7 @@ protected:
         QualitySettings::Reset();
         ui::Canvas::SetScreenSize(previousScreen);
         GameTest::ClearStaticEvents();
-        DataFolder::Set({});
-        std::filesystem::remove_all(folder);
+        RemoveTestDataFolder(folder);
     }
 
     // Writes slot 0, the only slot: a new game with the given runs and settings.

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "../support/TestDataFolder.h"
 #include "core/save/DataSaver.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Assets.h"
@@ -17,12 +18,7 @@
 class SaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-save-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
+        folder = MakeTestDataFolder();
         DataSaver::OnDataLoaded.Clear();
         loop = std::make_unique<engine::Loop>();
         saver = loop->scene().CreateGameObject("DataSaver")->AddComponent<DataSaver>();
@@ -32,8 +28,7 @@ protected:
         loop.reset();
         DataSaver::OnDataLoaded.Clear();
         engine::Assets::SetRoot(GROCELLA_ASSETS_DIR);
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
+        RemoveTestDataFolder(folder);
     }
 
     std::filesystem::path Slot(int index) const { return folder / DataSaver::saveNames[index]; }

@@ -12,6 +12,7 @@
 
 #include "../support/LocalHttpServer.h"
 #include "../support/ServicesEnvironment.h"
+#include "../support/TestDataFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Preferences.h"
@@ -25,12 +26,7 @@
 class ServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-services-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
+        folder = MakeTestDataFolder();
         server = std::make_unique<LocalHttpServer>();
         settings.configUrlTemplate = server->base() + "/{0}/config.json";
         settings.productionServerPathTemplate = server->base() + "/files/{0}";
@@ -49,8 +45,7 @@ protected:
         orvane::Logger::EnableInfos = true;
         server.reset();
         orvane::OrvaneSettings::SetDeployment(ServicesEnvironment::Deployment());
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
+        RemoveTestDataFolder(folder);
     }
 
     void ApplySettings() { orvane::OrvaneSettings::SetDeployment(settings); }

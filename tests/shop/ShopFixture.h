@@ -17,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/TestDataFolder.h"
 #include "ui/localization/LocalizationManager.h"
 
 // The store scene started for a returning player over a data folder of its own, with the shop's pieces at
@@ -24,12 +25,7 @@
 class ShopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("grocella-shop-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        engine::DataFolder::Set(folder);
+        folder = MakeTestDataFolder();
         GameTest::ClearStaticEvents();
         previousScreen = engine::ui::Canvas::ScreenSize();
         engine::ui::Canvas::SetScreenSize({1280, 720});
@@ -40,8 +36,7 @@ protected:
         loop.reset();
         engine::ui::Canvas::SetScreenSize(previousScreen);
         GameTest::ClearStaticEvents();
-        engine::DataFolder::Set({});
-        std::filesystem::remove_all(folder);
+        RemoveTestDataFolder(folder);
     }
 
     // Starts the store with a saved game changed by edit (dollars, level and the like).

@@ -1,11 +1,9 @@
 #include "StartSceneFixture.h"
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <fstream>
 
 #include "../game/GameFixture.h"
+#include "TestDataFolder.h"
 #include "core/save/SaveKeys.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -15,14 +13,7 @@
 #include "world/player/PlayerObject.h"
 
 void StartSceneFixture::SetUp() {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("grocella-") + test->test_suite_name() + "-" + std::to_string(::getpid()) +
-                       "-" + test->name();
-    std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests carry slashes
-    folder = std::filesystem::temp_directory_path() / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::DataFolder::Set(folder);
+    folder = MakeTestDataFolder();
     GameTest::ClearStaticEvents();
     engine::Input::Reset();
 }
@@ -31,8 +22,7 @@ void StartSceneFixture::TearDown() {
     loop.reset();
     engine::Input::Reset();
     GameTest::ClearStaticEvents();
-    engine::DataFolder::Set({});
-    std::filesystem::remove_all(folder);
+    RemoveTestDataFolder(folder);
 }
 
 void StartSceneFixture::SeedSave(const std::function<void(engine::Database&)>& edit) const {
