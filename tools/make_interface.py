@@ -224,8 +224,8 @@ def build_interface():
     # The screens the hub switches between or lays over the game; the shop, price, payment, delivery,
     # tutorial and settings screens are filled by their own templates later. The on-screen controls are the
     # player's own canvas, which the player manager hands to the hub.
-    links["ShopScreen"] = interface_shop.build_shop(t, root)
     links["TutorialScreen"] = interface_tutorial.build_tutorial_panel(t, root)
+    links["ShopScreen"] = interface_shop.build_shop(t, root)
     links["ControlsTutorialScreen"] = interface_tutorial.build_controls_lesson(t, root)
 
     links["SettingsScreen"] = build_settings(t, root)

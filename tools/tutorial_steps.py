@@ -15,9 +15,8 @@ SCENE = Path(__file__).resolve().parent.parent / "assets" / "scenes" / "Store.js
 FIRST_ID, LAST_ID = 10000, 10999
 INTERFACE, STORE, COMPUTER, DELIVERY = 34, 33, 5030, 1002
 
-# Action types and storage types by value (core/actions/ActionType.h, core/catalogue/StorageType.h).
+# Action types by value (core/actions/ActionType.h).
 PICK_UP, PLACE = 0, 5
-FRIDGE = 1
 
 
 def ui(path, kind=None):
@@ -39,21 +38,8 @@ HAND_LEFT = {"HandShift": [-60, 0, 0], "HandRotation": [0, 0, -90]}
 
 # (object name, step kind, description key, fields)
 STEPS = [
-    # A new store has shelves but only fridge and counter goods: the first purchase is a fridge.
+    # The new store's shelf units take its starter goods: order, stock and price them, open and serve.
     ("OpenComputer", "InteractableOfType", "TUTORIAL_STEP_OPEN_COMPUTER",
-     {"Parent": {"ref": COMPUTER}, "TypeName": "Computer"}),
-    ("OpenTheFurnitureTab", "PressButtonObjective", "TUTORIAL_STEP_BUY_FURNITURE",
-     {"ButtonsToCheck": [ui(SHOP + "/Tabs/TabFurniture", "Selectable")], "ButtonIndexToFocus": 0, **HAND_LEFT}),
-    ("AddTheFridge", "PressNamedButtonsObjective", "TUTORIAL_STEP_ADD_TO_CART",
-     {"parent": ui(SHOP + "/Pages/FurniturePage/Scroll/Content"), "ButtonsName": "AddButton",
-      "ButtonIndexToFocus": -1}),
-    ("BuyTheFridge", "CustomActionShowButtonObjective", "TUTORIAL_STEP_BUY_CART",
-     {"ButtonsToCheck": ui(SHOP + "/CartBar/BuyButton", "Button"), **HAND_LEFT}),
-    ("WaitForTheFurniture", "HasObjectsOfType", "TUTORIAL_STEP_FURNITURE_BOX",
-     {"Parent": {"ref": DELIVERY}, "TypeName": "CardboxFurniture", "TutorialObjective": False}),
-    ("PlaceTheFridge", "NewFurnitureObjective", "TUTORIAL_STEP_PLACE_FURNITURE", {"AllowedFurnitures": [FRIDGE]}),
-    # Then the goods for it.
-    ("OpenComputerAgain", "InteractableOfType", "TUTORIAL_STEP_OPEN_COMPUTER",
      {"Parent": {"ref": COMPUTER}, "TypeName": "Computer"}),
     ("AddToCart", "PressNamedButtonsObjective", "TUTORIAL_STEP_ADD_TO_CART",
      {"parent": ui(SHOP + "/Pages/ProductsPage/Scroll/Content"), "ButtonsName": "AddButton", "ButtonIndexToFocus": 0,
@@ -64,20 +50,24 @@ STEPS = [
     ("PickUpTheBox", "ActioneDoneWithArrowObjective", "TUTORIAL_STEP_PICK_BOX",
      {"ActionType": PICK_UP, "ObjectsParent": {"ref": DELIVERY}, "ObjectNameLike": "Cardbox",
       "ArrowPosDiff": [0, 0.3, 0]}),
-    ("StockTheFridge", "ActioneDoneWithArrowObjective", "TUTORIAL_STEP_STOCK_SHELF",
-     {"ActionType": PLACE, "ActionsNumber": 3, "ObjectsParent": store("Cupboards"), "ObjectNameLike": "Fridge",
+    # The arrow stands over the first starter unit's middle shelf (its rows are named after their boards).
+    ("StockTheShelf", "ActioneDoneWithArrowObjective", "TUTORIAL_STEP_STOCK_SHELF",
+     {"ActionType": PLACE, "ActionsNumber": 3, "ObjectsParent": store("Cupboards"), "ObjectNameLike": "Shelf1",
       "ArrowPosDiff": [0, 0.3, 0]}),
     ("TapThePriceTag", "InteractableOfType", "TUTORIAL_STEP_SET_PRICE",
-     {"Parent": store("Cupboards"), "TypeName": "Fridge/PriceLabel", "ArrowPosDiff": [0, 0.15, 0]}),
+     {"Parent": store("Cupboards"), "TypeName": "Shelf1/PriceLabel", "ArrowPosDiff": [0, 0.15, 0]}),
     ("MoveTheSlider", "SliderChangeObjective", "TUTORIAL_STEP_MOVE_SLIDER",
      {"SliderToCheck": ui(PRICE + "/Slider", "Slider"), **HAND_LEFT}),
     ("ConfirmThePrice", "PressButtonObjective", "TUTORIAL_STEP_CONFIRM_PRICE",
      {"ButtonsToCheck": [ui(PRICE + "/ConfirmButton", "Button")], "ButtonIndexToFocus": 0, **HAND_LEFT}),
     ("OpenTheStore", "InteractableOfType", "TUTORIAL_STEP_OPEN_STORE",
      {"Parent": store("DoorSign"), "TypeName": "OpenShop"}),
-    ("ServeCustomers", "CheckoutObjective", "TUTORIAL_STEP_CHECKOUTS", {"CheckoutsNumber": 3}),
+    # Ten checkouts reach the store level that the first contract to buy asks for.
+    ("ServeCustomers", "CheckoutObjective", "TUTORIAL_STEP_CHECKOUTS", {"CheckoutsNumber": 10}),
+    # The contract is bought at the computer: the arrow shows the way back to it.
+    ("OpenComputerAgain", "InteractableOfType", "TUTORIAL_STEP_BUY_LICENSE",
+     {"Parent": {"ref": COMPUTER}, "TypeName": "Computer"}),
     ("BuyALicence", "NewLicenseObjective", "TUTORIAL_STEP_BUY_LICENSE", {}),
-    ("BuyASection", "NewSectionObjective", "TUTORIAL_STEP_BUY_SECTION", {}),
 ]
 
 

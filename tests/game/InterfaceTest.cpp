@@ -83,8 +83,9 @@ bool Overlap(const ui::Rect& a, const ui::Rect& b) {
 }
 }  // namespace
 
-// At both window sizes every HUD widget lies inside the window, clear of the others, of the joystick corner
-// and of the aim in the middle, and every text is at least 20 pixels high.
+// At both window sizes every HUD widget (the tutorial's step panel among them) lies inside the window, clear
+// of the others, of the joystick corner and of the aim in the middle, and every text is at least 20 pixels
+// high.
 TEST_F(InterfaceTest, HudScalesWithTheWindowWithoutOverlaps) {
     for (glm::vec2 screen : {glm::vec2(1280, 720), glm::vec2(1920, 1080)}) {
         SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)));
@@ -112,6 +113,12 @@ TEST_F(InterfaceTest, HudScalesWithTheWindowWithoutOverlaps) {
                 r->transform().parent()->gameObject()->name() == "DeliveryScreen")
                 rects["NextDelivery"] = r->ScreenRect();
         EXPECT_EQ(rects.count("NextDelivery"), 1u);
+        // So does the tutorial's step panel while a step is shown.
+        for (ui::RectTransform* r : loop->scene().FindObjectsOfType<ui::RectTransform>(true))
+            if (r->gameObject()->name() == "Content" && r->transform().parent() &&
+                r->transform().parent()->gameObject()->name() == "TutorialScreen")
+                rects["TutorialPanel"] = r->ScreenRect();
+        EXPECT_EQ(rects.count("TutorialPanel"), 1u);
         for (const auto& [name, r] : rects) {
             SCOPED_TRACE(name);
             EXPECT_GE(r.min().x, 0);

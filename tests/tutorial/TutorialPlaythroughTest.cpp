@@ -9,6 +9,9 @@
 #include "../support/SceneScreenshot.h"
 #include "../support/StartSceneFixture.h"
 #include "core/catalogue/GeneralProduct.h"
+#include "core/catalogue/ProductData.h"
+#include "core/catalogue/ProductLicenseData.h"
+#include "core/products/ProductManager.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
@@ -32,12 +35,13 @@
 #include "world/player/PlayerObject.h"
 #include "world/products/ShopProduct.h"
 #include "world/shelves/Cupboard.h"
+#include "world/shelves/Shelf.h"
 #include "world/stations/Computer.h"
 #include "world/stations/OpenShop.h"
 #include "world/stations/PriceLabel.h"
 
 // A new game of the start scene played by a scripted player through the mouse and the keys only: the welcome,
-// the controls lesson and the tutorial's first steps, then a restart over the same save.
+// the controls lesson and every step of the tutorial, then a restart over the same save.
 class TutorialPlaythrough : public StartSceneFixture {
 protected:
     void SetUp() override {
@@ -48,13 +52,17 @@ protected:
 
     void Load() { ASSERT_TRUE(LoadScene()); }
 
-    // One frame of the player's input: the pointer (the mouse standing in for a finger) and the W key.
+    // One frame of the player's input: the pointer (the mouse standing in for a finger) and the W, S and D
+    // keys.
     void Frame() {
         engine::Input::BeginFrame();
         engine::Input::SetMousePosition(pointer);
         if (pressed != engine::Input::GetMouseButton(0)) engine::Input::SetMouseButton(0, pressed);
         engine::Input::SetKey(engine::KeyCode::W, walking);
+        engine::Input::SetKey(engine::KeyCode::S, backing);
+        engine::Input::SetKey(engine::KeyCode::D, strafing);
         loop->Step(kFrame);
+        ++frames;
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
@@ -321,6 +329,8 @@ protected:
     }
 
     static constexpr float kFrame = 1.0f / 60.0f;
+    // Checkouts of the serving step.
+    static constexpr int kCheckouts = 10;
     static constexpr float kPixelsPerDegree = 1.0f;
     static constexpr glm::vec2 kCentre{640, 360};
     static constexpr glm::vec2 kRest{1270, 10};
@@ -329,6 +339,9 @@ protected:
     glm::vec2 pointer = kRest;
     bool pressed = false;
     bool walking = false;
+    bool backing = false;
+    bool strafing = false;
+    long frames = 0;  // frames played, for the run's figures
 };
 
 TEST_F(TutorialPlaythrough, ANewGameFromTheWelcomeThroughTheTutorialAndARestart) {
@@ -336,7 +349,7 @@ TEST_F(TutorialPlaythrough, ANewGameFromTheWelcomeThroughTheTutorialAndARestart)
     MainUIManager* hub = Hub();
     ASSERT_TRUE(hub && hub->WelcomeScreen && hub->WelcomeScreen->IsVisible());
     ASSERT_TRUE(Tutorial());
-    EXPECT_EQ(Tutorial()->PlayerObjectives.size(), 19u);
+    EXPECT_EQ(Tutorial()->PlayerObjectives.size(), 13u);
     Click(Find("Interface", "WelcomeScreen/Card/StartButton")->GetComponent<engine::ui::Button>());
     EXPECT_FALSE(hub->WelcomeScreen->IsVisible());
 
@@ -366,130 +379,99 @@ TEST_F(TutorialPlaythrough, ANewGameFromTheWelcomeThroughTheTutorialAndARestart)
     TapAimed();
     ASSERT_TRUE(hub->ShopScreen->IsVisible());
 
-    // A new store sells fridge goods first: the player buys a fridge in the furniture tab.
-    ASSERT_TRUE(StepShown("OpenTheFurnitureTab"));
-    engine::GameObject* tab = Find("Interface", "ShopScreen/Content/Tabs/TabFurniture");
-    ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(Tutorial()->GuiHand->transform().parent(), &tab->transform()) << "the hand points at the tab";
-    EXPECT_TRUE(Tutorial()->GuiHand->gameObject()->activeInHierarchy());
-    SceneScreenshot(*loop, "tutorial-hand-furniture-tab");
-    Click(tab->GetComponent<engine::ui::Toggle>());
-    ASSERT_TRUE(StepShown("AddTheFridge"));
-    EXPECT_FALSE(Tutorial()->GuiHand->gameObject()->activeSelf());
-    engine::GameObject* grid = Find("Interface", "ShopScreen/Content/Pages/FurniturePage/Scroll/Content");
-    ASSERT_NE(grid, nullptr);
-    BaseProductEntry* fridge = nullptr;
-    for (int scrolls = 0; !fridge && scrolls < 8; ++scrolls) {
-        for (BaseProductEntry* entry : grid->GetComponentsInChildren<BaseProductEntry>()) {
-            const GeneralProduct* product = entry->CurrentProduct();
-            const glm::vec2 at =
-                entry->AddButton->GetComponent<engine::ui::RectTransform>()->ScreenRect().center();
-            if (!fridge && product && product->storageType == StorageType::FRIDGE &&
-                product->GetPrice() <= 200 && at.y > 60 && at.y < 560)
-                fridge = entry;
-        }
-        if (!fridge) Drag({600, 150}, {600, 400}, 20);  // further down the list
-    }
-    ASSERT_NE(fridge, nullptr) << "a fridge the starting money pays for";
-    Click(fridge->AddButton.get());
-    ASSERT_TRUE(StepShown("BuyTheFridge"));
+    // Two boxes of cola, the first product of the starter contract, for the starter shelves.
+    ASSERT_TRUE(StepShown("AddToCart"));
+    engine::GameObject* products = Find("Interface", "ShopScreen/Content/Pages/ProductsPage/Scroll/Content");
+    ASSERT_NE(products, nullptr);
+    BaseProductEntry* cola = nullptr;
+    for (BaseProductEntry* entry : products->GetComponentsInChildren<BaseProductEntry>())
+        if (auto* product = dynamic_cast<const ProductData*>(entry->CurrentProduct());
+            !cola && product && product->productClass == ProductClass::COLA)
+            cola = entry;
+    ASSERT_NE(cola, nullptr);
+    EXPECT_EQ(Tutorial()->GuiHand->transform().parent(), &cola->AddButton->transform())
+        << "the hand points at the first product's add button";
+    Click(cola->PlusButton.get());
+    Click(cola->AddButton.get());
+    ASSERT_TRUE(StepShown("BuyCart"));
     EXPECT_EQ(Tutorial()->GuiHand->transform().parent()->gameObject()->name(), "BuyButton");
     SceneScreenshot(*loop, "tutorial-hand-buy");
     const float dollars = DataSaver::Instance->GetDollars();
     Click(Find("Interface", "ShopScreen/Content/CartBar/BuyButton")->GetComponent<engine::ui::Button>());
-    EXPECT_LT(DataSaver::Instance->GetDollars(), dollars);
+    EXPECT_NEAR(DataSaver::Instance->GetDollars(), dollars - 2 * cola->CurrentProduct()->GetBoxPrice(),
+                1e-3f);
     EXPECT_FALSE(Tutorial()->GuiHand->gameObject()->activeSelf());
-
-    // The fridge's box comes to the delivery area.
-    ASSERT_TRUE(StepShown("WaitForTheFurniture"));
+    ASSERT_TRUE(StepShown("WaitForDelivery"));
     EXPECT_EQ(hub->TutorialScreen->TutorialTitle->text(),
               LocalizationManager::GetLocalizedString("TUTORIAL_OBJECTIVE"));
-    ASSERT_TRUE(Until([&] { return StepName() == "PlaceTheFridge"; }, 60 * 30)) << "the box arrives";
-    ASSERT_TRUE(StepShown("PlaceTheFridge"));
-    EXPECT_EQ(DataSaver::Instance->GetTutorialStep(), 5);
-
-    // The box is carried in from the pavement, opened, and the fridge put down on the floor.
-    if (hub->ShopScreen->IsVisible())
-        Click(Find("Interface", "ShopScreen/Content/CloseButton")->GetComponent<engine::ui::Button>());
-    engine::GameObject* area = loop->scene().Find("DeliveryArea");
-    CardboxFurniture* box = area->GetComponentInChildren<CardboxFurniture>();
-    ASSERT_NE(box, nullptr);
-    ASSERT_TRUE(Approach({{-0.2f, 1.0f}, {0.0f, -1.2f}, {-2.4f, -1.5f}}, box->transform().position(), box));
-    TapAimed();
-    Frames(30);
-    ASSERT_EQ(Interaction()->GetGrabbedObject(), box);
-    ASSERT_TRUE(WalkTo({0.0f, -1.2f}) && WalkTo({0.0f, 1.2f}) && WalkTo({1.0f, 4.5f}));
-    ASSERT_TRUE(PressAction(ActionType::OPEN));
-    Frames(30);
-    LookAt({2.6f, 0.0f, 6.6f});
-    Frames(30);
-    ASSERT_TRUE(PressAction(ActionType::PLACE)) << "the fridge stands where it may";
-    Frames(30);
-
-    // Back at the computer, a box of cola for the fridge.
-    ASSERT_TRUE(StepShown("OpenComputerAgain"));
-    ASSERT_TRUE(Approach({{0.0f, 1.0f}, {-4.2f, 1.0f}}, computer->transform().position(), computer));
-    TapAimed();
-    ASSERT_TRUE(hub->ShopScreen->IsVisible());
-    ASSERT_TRUE(StepShown("AddToCart"));
-    engine::GameObject* productsTab = Find("Interface", "ShopScreen/Content/Tabs/TabProducts");
-    if (!productsTab->GetComponent<engine::ui::Toggle>()->isOn())
-        Click(productsTab->GetComponent<engine::ui::Toggle>());
-    engine::GameObject* products = Find("Interface", "ShopScreen/Content/Pages/ProductsPage/Scroll/Content");
-    BaseProductEntry* cola = nullptr;
-    for (BaseProductEntry* entry : products->GetComponentsInChildren<BaseProductEntry>()) {
-        const glm::vec2 at =
-            entry->AddButton->GetComponent<engine::ui::RectTransform>()->ScreenRect().center();
-        if (!cola && entry->CurrentProduct() && entry->CurrentProduct()->storageType == StorageType::FRIDGE &&
-            entry->CurrentProduct()->GetPrice() <= DataSaver::Instance->GetDollars() && at.y > 60 &&
-            at.y < 560)
-            cola = entry;
-    }
-    ASSERT_NE(cola, nullptr) << "fridge goods the money left pays for";
-    Click(cola->AddButton.get());
-    ASSERT_TRUE(StepShown("BuyCart"));
-    Click(Find("Interface", "ShopScreen/Content/CartBar/BuyButton")->GetComponent<engine::ui::Button>());
-    ASSERT_TRUE(StepShown("WaitForDelivery"));
     ASSERT_TRUE(Until([&] { return StepName() == "PickUpTheBox"; }, 60 * 30)) << "the goods arrive";
     ASSERT_TRUE(StepShown("PickUpTheBox"));
     if (hub->ShopScreen->IsVisible())
         Click(Find("Interface", "ShopScreen/Content/CloseButton")->GetComponent<engine::ui::Button>());
-    Cardbox* goods = area->GetComponentInChildren<Cardbox>();
-    ASSERT_NE(goods, nullptr);
-    ASSERT_TRUE(Tutorial()->tutorialArrowSpot);
-    EXPECT_EQ(Tutorial()->tutorialArrowSpot->transform().parent(), &goods->transform());
-    ASSERT_TRUE(
-        Approach({{-0.2f, 1.0f}, {0.0f, -1.2f}, {-2.4f, -1.5f}}, goods->transform().position(), goods));
-    TapAimed();
-    Frames(30);
-    ASSERT_EQ(Interaction()->GetGrabbedObject(), goods);
+    engine::GameObject* area = loop->scene().Find("DeliveryArea");
+    ASSERT_TRUE(Until([&] { return area->GetComponentsInChildren<Cardbox>().size() == 2; }, 60 * 5));
 
-    // Three of its products go into the fridge, with the arrow over the fridge.
-    ASSERT_TRUE(StepShown("StockTheFridge"));
+    // The boxes are carried in one after the other, opened before the starter unit by the back wall and
+    // emptied onto two of its shelves; the arrow stands over the shelf to fill.
     Cupboard* unit = nullptr;
     for (Cupboard* cupboard : loop->scene().Find("Cupboards")->GetComponentsInChildren<Cupboard>())
-        if (cupboard->gameObject()->name().rfind("Fridge", 0) == 0) unit = cupboard;
+        if (!unit && cupboard->saveSlotId == 0) unit = cupboard;
     ASSERT_NE(unit, nullptr);
-    ASSERT_TRUE(Tutorial()->tutorialArrowSpot);
-    EXPECT_EQ(Tutorial()->tutorialArrowSpot->transform().parent(), &unit->transform());
     const glm::vec3 front = unit->transform().position() - unit->transform().forward() * 1.4f;
-    ASSERT_TRUE(WalkTo({0.0f, -1.2f}) && WalkTo({0.0f, 1.2f}) && WalkTo({front.x, front.z}));
-    ASSERT_TRUE(PressAction(ActionType::OPEN));
-    Frames(20);
-    LookAt(unit->transform().position() + glm::vec3(0, 1.0f, 0));
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(PressAction(ActionType::PLACE)) << i;
+    engine::Transform* shelfToFill = nullptr;
+    for (int boxes = 0; boxes < 2; ++boxes) {
+        SCOPED_TRACE(boxes);
+        Cardbox* goods = area->GetComponentInChildren<Cardbox>();
+        ASSERT_NE(goods, nullptr);
+        if (boxes == 0) {
+            ASSERT_TRUE(Tutorial()->tutorialArrowSpot);
+            EXPECT_EQ(Tutorial()->tutorialArrowSpot->transform().parent(), &goods->transform());
+        }
+        ASSERT_TRUE(
+            Approach({{-0.2f, 1.0f}, {0.0f, -1.2f}, {-2.4f, -1.5f}}, goods->transform().position(), goods));
+        TapAimed();
+        Frames(30);
+        ASSERT_EQ(Interaction()->GetGrabbedObject(), goods);
+        if (boxes == 0) {
+            ASSERT_TRUE(StepShown("StockTheShelf"));
+            ASSERT_TRUE(Tutorial()->tutorialArrowSpot);
+            shelfToFill = Tutorial()->tutorialArrowSpot->transform().parent();
+            ASSERT_NE(shelfToFill, nullptr);
+            EXPECT_TRUE(shelfToFill->IsChildOf(&unit->transform()))
+                << "the arrow stands over the starter unit";
+        }
+        ASSERT_TRUE(WalkTo({0.0f, -1.2f}) && WalkTo({0.0f, 1.2f}) && WalkTo({front.x, front.z}));
+        ASSERT_TRUE(PressAction(ActionType::OPEN));
+        Frames(20);
+        // The second box goes onto the shelf below the first.
+        Shelf* shelf = shelfToFill->gameObject()->GetComponent<Shelf>();
+        ASSERT_NE(shelf, nullptr);
+        if (boxes == 1) {
+            for (Shelf* other : unit->GetComponentsInChildren<Shelf>())
+                if (!other->HasProducts() &&
+                    other->transform().position().y < shelf->transform().position().y)
+                    shelf = other;
+        }
+        ASSERT_TRUE(LookAt(shelf->transform().position() + glm::vec3(0, 0.1f, 0),
+                           [&] { return Interaction()->toInteract.get() == shelf; }));
+        while (!goods->products.empty()) ASSERT_TRUE(PressAction(ActionType::PLACE));
+        EXPECT_EQ(shelf->Products().size(), 12u) << "a box of cola fills a shelf";
+        if (boxes == 0) {
+            // Three placed ended the step; the price tag is next.
+            ASSERT_TRUE(StepShown("TapThePriceTag"));
+        }
+        LookAt(Eye() + glm::vec3(-1.0f, -0.6f, 0.0f));
+        ASSERT_TRUE(PressAction(ActionType::THROW));
+        Frames(60);
+    }
 
-    // The price: the box is put aside, the fridge's price tag tapped, the slider moved and the price
-    // confirmed.
-    ASSERT_TRUE(StepShown("TapThePriceTag"));
-    LookAt(Eye() + glm::vec3(-1.0f, -0.6f, 0.0f));
-    ASSERT_TRUE(PressAction(ActionType::THROW));
-    Frames(60);
+    // The price: the shelf's price tag tapped, the slider moved and the price confirmed.
     ASSERT_TRUE(Tutorial()->tutorialArrowSpot);
     engine::Transform* tag = Tutorial()->tutorialArrowSpot->transform().parent();
     ASSERT_NE(tag, nullptr);
     PriceLabel* label = tag->gameObject()->GetComponent<PriceLabel>();
-    ASSERT_NE(label, nullptr) << "the arrow stands over a price tag of the fridge";
+    ASSERT_NE(label, nullptr) << "the arrow stands over a price tag of the unit";
+    EXPECT_TRUE(tag->IsChildOf(&unit->transform()));
     ASSERT_TRUE(LookAt(tag->position(), [&] { return Interaction()->toInteract.get() == label; }));
     TapAimed();
     ASSERT_TRUE(StepShown("MoveTheSlider"));
@@ -513,7 +495,8 @@ TEST_F(TutorialPlaythrough, ANewGameFromTheWelcomeThroughTheTutorialAndARestart)
     ASSERT_TRUE(StepShown("ServeCustomers"));
     EXPECT_TRUE(sign->IsOn());
 
-    // Behind the counter, three customers are served; the panel counts them.
+    // Behind the counter, ten customers are served; the panel counts them. The tenth reaches the store level
+    // that the next contract asks for.
     Checkout* counter = loop->scene().Find("Checkout")->GetComponentInChildren<Checkout>();
     ASSERT_NE(counter, nullptr);
     ASSERT_FALSE(Interaction()->OperablePosition.empty());
@@ -522,7 +505,7 @@ TEST_F(TutorialPlaythrough, ANewGameFromTheWelcomeThroughTheTutorialAndARestart)
     TapAimed();
     Frames(60);
     ASSERT_TRUE(counter->playerInCheckout);
-    for (int served = 0; served < 3; ++served) {
+    for (int served = 0; served < kCheckouts; ++served) {
         SCOPED_TRACE(served);
         ASSERT_TRUE(
             Until([&] { return !counter->checkoutedProducts.empty() && counter->currentClient; }, 60 * 240))
@@ -531,27 +514,71 @@ TEST_F(TutorialPlaythrough, ANewGameFromTheWelcomeThroughTheTutorialAndARestart)
         const int checkouts = DataSaver::Instance->GetCheckouts();
         Serve(counter);
         EXPECT_EQ(DataSaver::Instance->GetCheckouts(), checkouts + 1);
-        if (served < 2) {
-            EXPECT_NE(PanelText().find(std::to_string(checkouts + 1) + "/3"), std::string::npos);
+        if (served < kCheckouts - 1) {
+            EXPECT_NE(PanelText().find(std::to_string(checkouts + 1) + "/" + std::to_string(kCheckouts)),
+                      std::string::npos);
         }
     }
-    // The third one ends the step. The next asks for a licence, which the few dollars made so far do not pay
-    // for: the scripted game stops here.
-    ASSERT_TRUE(StepShown("BuyALicence"));
-    for (int step = 0; step < 17; ++step)
-        EXPECT_EQ(Count("design TUTORIAL_" + std::to_string(step)), 1) << "each shown step once: " << step;
 
-    const int reached = CurrentStep();
-    const std::string reachedStep = StepName();
-    EXPECT_EQ(DataSaver::Instance->GetTutorialStep(), reached);
-    // A restart over the same save: the returning player gets the in-game screen, and half a second later the
-    // tutorial resumes at the first step not done.
+    // The last step: a contract bought at the computer, whose way the arrow shows.
+    ASSERT_TRUE(StepShown("OpenComputerAgain"));
+    ASSERT_TRUE(Tutorial()->tutorialArrow) << "the arrow stands over the computer";
+    const auto& licences = ProductManager::Instance->LicensedProducts;
+    ASSERT_GE(licences.size(), 2u);
+    ProductLicenseData* contract = licences[1];
+    ASSERT_TRUE(contract->HasRequiredStoreLevel()) << "the store level the contract asks for";
+    ASSERT_GE(DataSaver::Instance->GetDollars(), contract->GetPrice()) << "the money the contract costs";
+    ASSERT_TRUE(PressAction(ActionType::LEAVE)) << "the player steps out from behind the counter";
+    // A step back and aside until nothing is aimed: a drag that starts while the counter is aimed taps it
+    // again.
+    backing = true;
+    Frames(30);
+    backing = false;
+    strafing = true;
+    ASSERT_TRUE(Until([&] { return !Interaction()->toInteract; }, 180));
+    strafing = false;
+    Frames(10);
+    ASSERT_FALSE(counter->playerInCheckout);
+    LookAt(computer->transform().position() + glm::vec3(0, 0.2f, 0));
+    Frames(30);
+    SceneScreenshot(*loop, "tutorial-arrow-licence");
+    ASSERT_TRUE(Approach({{-4.2f, 1.0f}}, computer->transform().position(), computer));
+    TapAimed();
+    ASSERT_TRUE(hub->ShopScreen->IsVisible());
+    ASSERT_TRUE(StepShown("BuyALicence"));
+    Click(Find("Interface", "ShopScreen/Content/Tabs/TabLicenses")->GetComponent<engine::ui::Toggle>());
+    engine::GameObject* page = Find("Interface", "ShopScreen/Content/Pages/LicensesPage/Scroll/Content");
+    ASSERT_NE(page, nullptr);
+    BaseProductEntry* offer = nullptr;
+    for (BaseProductEntry* entry : page->GetComponentsInChildren<BaseProductEntry>())
+        if (entry->CurrentProduct() == contract) offer = entry;
+    ASSERT_NE(offer, nullptr);
+    SceneScreenshot(*loop, "tutorial-licence-tab");
+    const float before = DataSaver::Instance->GetDollars();
+    Click(offer->AddButton.get());
+    EXPECT_TRUE(contract->IsUnlocked());
+    EXPECT_NEAR(DataSaver::Instance->GetDollars(), before - contract->GetPrice(), 1e-3f);
+
+    // That was the last step: the panel goes, and the save says the tutorial is done.
+    const int steps = static_cast<int>(Tutorial()->PlayerObjectives.size());
+    ASSERT_TRUE(Until([&] { return !hub->TutorialScreen->IsVisible(); }, 60)) << "the panel hides";
+    EXPECT_EQ(CurrentStep(), steps);
+    EXPECT_EQ(DataSaver::Instance->GetTutorialStep(), steps);
+    for (int step = 0; step < steps; ++step)
+        EXPECT_EQ(Count("design TUTORIAL_" + std::to_string(step)), 1) << "each shown step once: " << step;
+    EXPECT_EQ(Count("design TUTORIAL_" + std::to_string(steps)), 0) << "no report past the end";
+
+    printf("Frames played: %ld\n", frames);
+    // A restart over the same save: the returning player gets the in-game screen and no tutorial.
     Load();
-    Frames(20);
+    Frames(90);
     ASSERT_TRUE(Tutorial());
-    EXPECT_EQ(Tutorial()->currentObjective, reached) << "read with the save";
+    EXPECT_EQ(Tutorial()->currentObjective, steps) << "read with the save";
+    EXPECT_FALSE(Tutorial()->HasTutorialStepToAccomplish());
     EXPECT_FALSE(Hub()->WelcomeScreen->IsVisible());
-    ASSERT_TRUE(StepShown(reachedStep));
     EXPECT_FALSE(Hub()->ControlsTutorialScreen->IsVisible())
         << "the controls lesson is for the first run only";
+    EXPECT_FALSE(Hub()->TutorialScreen->IsVisible()) << "no panel for a finished tutorial";
+    EXPECT_FALSE(Tutorial()->tutorialArrow);
+    EXPECT_FALSE(Tutorial()->GuiHand->gameObject()->activeSelf());
 }

@@ -97,6 +97,7 @@ TEST_F(StockTest, OpeningShowsTheItemsAndClosingHidesThemHalfASecondLater) {
 TEST_F(StockTest, PlacingRefusalsNameTheirReason) {
     Cupboard* fridge = MakeCupboard("Fridge");
     Cupboard* shelfUnit = MakeCupboard("Shelf1");
+    Cupboard* cabinet = MakeCupboard("CakeCabinet");
     ASSERT_GE(fridge->Shelves.size(), 2u);
     Shelf* milkShelf = fridge->Shelves[0].get();
     Shelf* emptyFridgeShelf = fridge->Shelves[1].get();
@@ -120,13 +121,15 @@ TEST_F(StockTest, PlacingRefusalsNameTheirReason) {
                       "HINT_CANNOT_PLACE",
                       FurnitureManager::Instance->GetFurnitureByType(StorageType::SHELF, false)->GetName())},
         {"shelf product onto a shelf unit", ProductClass::WINE_RED, 4, shelfUnit->Shelves[0].get(), ""},
+        // A shelf unit's catalogue entry also takes fridge goods, so a new store stocks its starter units.
+        {"fridge product onto a shelf unit", ProductClass::COLA, 4, shelfUnit->Shelves[2].get(), ""},
         // The cupboard's catalogue entry decides; the product's other storage kinds do not count.
         {"fridge product that customers may find on shelves", ProductClass::COLA, 4,
-         shelfUnit->Shelves[2].get(),
+         cabinet->Shelves[0].get(),
          prefix + LocalizationManager::GetLocalizedString(
                       "HINT_CANNOT_PLACE",
                       FurnitureManager::Instance->GetFurnitureByType(StorageType::FRIDGE, false)->GetName())},
-        {"fridge-only product onto a shelf unit", ProductClass::MILK, 4, shelfUnit->Shelves[1].get(),
+        {"fridge-only product onto a cake cabinet", ProductClass::MILK, 4, cabinet->Shelves[1].get(),
          prefix + LocalizationManager::GetLocalizedString(
                       "HINT_CANNOT_PLACE",
                       FurnitureManager::Instance->GetFurnitureByType(StorageType::FRIDGE, false)->GetName())},
