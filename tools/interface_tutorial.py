@@ -1,9 +1,9 @@
 """The tutorial's part of the interface template: the step panel, the controls lesson and the pointing hand.
 make_interface.py calls these with its template and helpers.
 
-The step panel stands at the top, a little right of the middle, under the timed notices: clear of the end-day
-and action buttons on the right, of the next-delivery strip and the call-to-action list on the left and of the
-aim. It is drawn under the full screens (the shop,
+The step panel stands at the bottom middle, under the message line and between the joystick and the action
+buttons: clear of the aim and of the space above it, where the world arrow floats over what the player looks
+at. It is drawn under the full screens (the shop,
 the price editor, the pads), which cover the game; the hand that guides through those stays on top. The controls lesson's two pages sit at the top middle and take no input, so the drags
 and the joystick they ask for reach the controls under them. The hand waits hidden on a layer of its own, the
 last child of the canvas, and goes back there whenever the tutorial hides it.
@@ -17,7 +17,7 @@ LESSON_BACK = [0.08, 0.1, 0.14, 0.86]
 
 def build_tutorial_panel(t, root):
     panel, component = screen(t, "TutorialScreen", root, "TutorialMessageScreen")
-    card = t.obj("Content", panel, rect=rect((0.5, 1), pivot=(0.5, 1), pos=(40, -262), size=(640, 150)),
+    card = t.obj("Content", panel, rect=rect((0.5, 0), pivot=(0.5, 0), pos=(0, 110), size=(640, 150)),
                  components=[image(PANEL_DARK, "panel", SLICED)])
     title = t.obj("Title", card, rect=rect((0, 1), (1, 1), pivot=(0.5, 1), pos=(0, -14), size=(-48, 44)),
                   components=[text(32, LEFT, color=TITLE_GOLD), ("RTLSwitcher", {})])
