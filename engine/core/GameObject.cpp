@@ -70,8 +70,8 @@ void GameObject::RefreshActive(bool parentActive) {
         const bool nowActive = parentIsActive && object->activeSelf_;
         if (nowActive == object->activeInHierarchy_) continue;
         object->activeInHierarchy_ = nowActive;
-        object->scene_->StructureChanged();
         for (auto& component : object->components_) {
+            object->scene_->Touched(*component, true);
             (nowActive ? activated : deactivated).push_back(component.get());
         }
         const auto& children = object->transform_.children();

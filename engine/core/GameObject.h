@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -102,7 +103,7 @@ template <class T>
 T* GameObject::GetComponent() const {
     for (const auto& component : components_) {
         if (component->destroyPending()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) return match;
+        if (auto* match = ComponentCast<T>(component.get())) return match;
     }
     return nullptr;
 }
@@ -112,7 +113,7 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> found;
     for (const auto& component : components_) {
         if (component->destroyPending()) continue;
-        if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        if (auto* match = ComponentCast<T>(component.get())) found.push_back(match);
     }
     return found;
 }

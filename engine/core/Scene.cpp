@@ -102,7 +102,7 @@ void Scene::SetRootIndex(GameObject* object, int index) {
 // ---- lifecycle ----
 
 void Scene::Attached(Component& component) {
-    StructureChanged();
+    Touched(component);
     component.sequence_ = ++nextSequence_;
     if (deferDepth_ > 0) {
         awakeQueue_.push_back(&component);
@@ -304,13 +304,15 @@ void Scene::BroadcastPause(bool paused) {
 
 void Scene::Destroy(GameObject* object) {
     if (!object || object->destroyPending_) return;
-    StructureChanged();
     std::vector<GameObject*> stack{object};
     while (!stack.empty()) {
         GameObject* current = stack.back();
         stack.pop_back();
         current->destroyPending_ = true;
-        for (auto& component : current->components_) component->destroyPending_ = true;
+        for (auto& component : current->components_) {
+            Touched(*component);
+            component->destroyPending_ = true;
+        }
         for (Transform* child : current->transform().children()) stack.push_back(child->gameObject());
     }
     objectsToDestroy_.push_back(object);
@@ -318,7 +320,7 @@ void Scene::Destroy(GameObject* object) {
 
 void Scene::Destroy(Component* component) {
     if (!component || component->destroyPending_) return;
-    StructureChanged();
+    Touched(*component);
     component->destroyPending_ = true;
     componentsToDestroy_.push_back(component);
 }
@@ -356,11 +358,11 @@ void Scene::DestroyComponentNow(Component& component) {
     StopRoutines(component);
     if (component.awakeCalled_ && component.HasCallback(kOnDestroy)) component.OnDestroy();
     RemoveFromQueues(component);
+    Touched(component);
     GameObject& owner = *component.gameObject();
     auto it = std::find_if(owner.components_.begin(), owner.components_.end(),
                            [&](const auto& held) { return held.get() == &component; });
     if (it != owner.components_.end()) owner.components_.erase(it);
-    StructureChanged();
 }
 
 void Scene::DestroyObjectNow(GameObject& object) {
@@ -392,11 +394,21 @@ void Scene::DestroyObjectNow(GameObject& object) {
     for (GameObject* current : subtree) {
         current->transform_.children_.clear();
         current->transform_.parent_ = nullptr;
+        // Components added by the callbacks above go too.
+        for (auto& component : current->components_) Touched(*component);
     }
+    std::sort(subtree.begin(), subtree.end(), std::less<GameObject*>());
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& held) {
-        return std::find(subtree.begin(), subtree.end(), held.get()) != subtree.end();
+        return std::binary_search(subtree.begin(), subtree.end(), held.get(), std::less<GameObject*>());
     });
-    StructureChanged();
+}
+
+void Scene::Touched(Component& component, bool activeOnly) {
+    for (int list = 0; list < (activeOnly ? 1 : 2); ++list) {
+        for (auto& [type, query] : typeQueries_[list]) {
+            if (query.current && query.matches(&component)) query.current = false;
+        }
+    }
 }
 
 // ---- routines ----

@@ -109,14 +109,16 @@ private:
     void ResumeRoutine(RoutineEntry& entry);
     void FinishRoutine(RoutineEntry& entry);
     void RemoveFromQueues(Component& component);
-    // Something FindObjectsOfType answers from changed: a component came or is going, an object is going, or
-    // an object's active state in the hierarchy flipped.
-    void StructureChanged() { ++structureVersion_; }
+    // Drops the kept FindObjectsOfType answers this component is in or may join: it came, is going or goes,
+    // or (activeOnly) its object's active state in the hierarchy flipped, which only the active-only answers
+    // see.
+    void Touched(Component& component, bool activeOnly = false);
 
-    // A FindObjectsOfType answer (the matches as void*, each cast from its T*) and the structure it holds
-    // for.
+    // A FindObjectsOfType answer (the matches as void*, each cast from its T*), whether it still holds, and
+    // whether a component is of its type.
     struct TypeQuery {
-        uint64_t version = 0;
+        bool current = false;
+        bool (*matches)(Component*) = nullptr;
         std::vector<void*> found;
     };
 
@@ -135,10 +137,9 @@ private:
     uint64_t nextRoutineId_ = 0;
     int deferDepth_ = 0;
     bool tearingDown_ = false;
-    // Starts above every query's version, so the first query of a type scans the scene.
-    uint64_t structureVersion_ = 1;
     // Frame code asks for the same types every frame (canvases, animations); the answers are kept per type,
-    // for active-only [0] and with inactive objects [1], until the structure changes.
+    // for active-only [0] and with inactive objects [1], until a component of that type comes or goes or
+    // (active-only) its object is switched on or off.
     mutable std::unordered_map<std::type_index, TypeQuery> typeQueries_[2];
 };
 
@@ -154,13 +155,17 @@ T* Scene::FindObjectOfType(bool includeInactive) const {
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType(bool includeInactive) const {
     TypeQuery& query = typeQueries_[includeInactive ? 1 : 0][std::type_index(typeid(T))];
-    if (query.version != structureVersion_) {
+    if (!query.current) {
+        query.matches = [](Component* component) { return ComponentCast<T>(component) != nullptr; };
         query.found.clear();
         for (const auto& object : objects_) {
             if (object->destroyPending() || (!includeInactive && !object->activeInHierarchy())) continue;
-            for (T* match : object->GetComponents<T>()) query.found.push_back(match);
+            for (const auto& component : object->components()) {
+                if (component->destroyPending()) continue;
+                if (T* match = ComponentCast<T>(component.get())) query.found.push_back(match);
+            }
         }
-        query.version = structureVersion_;
+        query.current = true;
     }
     std::vector<T*> found;
     found.reserve(query.found.size());

@@ -8,6 +8,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -75,6 +76,12 @@ struct PhysicsColliderEntry {
     glm::vec3 center{0.0f};
     glm::quat rotation{1, 0, 0, 0};
     btTransform localToBody = btTransform::getIdentity();
+    // The collider's world pose as of its transform's pose stamp; most colliders stand still while others
+    // move, and working these out walks the whole parent chain.
+    uint64_t poseStamp = ~0ull;
+    glm::mat4 localToWorld{1.0f};
+    glm::quat transformRotation{1, 0, 0, 0};
+    glm::vec3 absScale{1.0f};
 
     bool IsTrigger() const {
         return mode == ColliderMode::StaticTrigger || mode == ColliderMode::BodyTrigger;
@@ -340,10 +347,10 @@ struct PhysicsWorld::Impl {
     // ---- colliders ----
 
     static PhysicsBodyEntry* FindBody(const Collider& collider) {
-        if (dynamic_cast<const CharacterController*>(&collider)) return nullptr;
+        if (ComponentCast<CharacterController>(&collider)) return nullptr;
         for (const Transform* current = &collider.transform(); current; current = current->parent()) {
             for (const auto& component : current->gameObject()->components()) {
-                auto* body = dynamic_cast<Rigidbody*>(component.get());
+                auto* body = ComponentCast<Rigidbody>(component.get());
                 if (body && body->entry_) return body->entry_;
             }
         }
@@ -376,7 +383,7 @@ struct PhysicsWorld::Impl {
             !std::isfinite(glm::dot(entry.rotation, entry.rotation))) {
             return ColliderMode::None;
         }
-        if (dynamic_cast<const CharacterController*>(entry.collider)) return ColliderMode::Controller;
+        if (ComponentCast<CharacterController>(entry.collider)) return ColliderMode::Controller;
         if (entry.body)
             return entry.collider->isTrigger ? ColliderMode::BodyTrigger : ColliderMode::BodyProxy;
         return entry.collider->isTrigger ? ColliderMode::StaticTrigger : ColliderMode::Static;
@@ -426,10 +433,19 @@ struct PhysicsWorld::Impl {
 
     void SyncCollider(PhysicsColliderEntry& entry) {
         Collider& collider = *entry.collider;
-        const ColliderShapeParams params = collider.CurrentParams();
+        const Transform& transform = collider.transform();
+        if (const uint64_t stamp = transform.worldPoseStamp(); stamp != entry.poseStamp) {
+            entry.poseStamp = stamp;
+            entry.localToWorld = transform.localToWorldMatrix();
+            entry.transformRotation = transform.rotation();
+            entry.absScale = glm::abs(transform.lossyScale());
+        }
+        // As Collider::CurrentParams, worldCenter and worldRotation work them out, from the kept pose.
+        const ColliderShapeParams params = collider.ShapeParams(entry.absScale);
         const bool rebuild = !entry.built || !(params == entry.params);
-        const glm::vec3 center = collider.worldCenter();
-        const glm::quat rotation = collider.worldRotation();
+        const glm::vec3 center = glm::vec3(entry.localToWorld * glm::vec4(collider.center, 1));
+        const glm::quat rotation =
+            collider.FollowsRotation() ? entry.transformRotation : glm::quat(1, 0, 0, 0);
         const bool moved = center != entry.center || rotation != entry.rotation;
         entry.center = center;
         entry.rotation = rotation;

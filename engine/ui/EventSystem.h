@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/SceneSystem.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UIGeometry.h"
@@ -88,7 +89,7 @@ bool Execute(GameObject* target, const std::function<void(H&)>& call) {
     bool any = false;
     for (Component* c : target->GetComponents<Component>()) {
         if (!c->enabled()) continue;
-        if (H* h = dynamic_cast<H*>(c)) {
+        if (H* h = ComponentCast<H>(c)) {
             call(*h);
             any = true;
         }
@@ -102,7 +103,7 @@ GameObject* GetEventHandler(GameObject* target) {
         GameObject* o = t->gameObject();
         if (!o->activeInHierarchy()) continue;
         for (Component* c : o->GetComponents<Component>())
-            if (c->enabled() && dynamic_cast<H*>(c)) return o;
+            if (c->enabled() && ComponentCast<H>(c)) return o;
     }
     return nullptr;
 }

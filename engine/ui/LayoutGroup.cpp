@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
@@ -49,17 +50,28 @@ float AlignFactor(TextAnchor a, int axis) {
     return axis == 0 ? (i % 3) * 0.5f : (i / 3) * 0.5f;
 }
 
-void FitTree(GameObject* o) {
-    if (!o->activeInHierarchy()) return;
-    for (Transform* c : o->transform().children()) FitTree(c->gameObject());
+// The active objects holding a T and their parents: the only ones a layout pass over T has to visit, since
+// most of an interface has neither fitters nor groups.
+template <class T>
+void MarkHolders(Scene& scene, std::unordered_set<const GameObject*>& marked) {
+    for (T* component : scene.FindObjectsOfType<T>()) {
+        for (const Transform* t = &component->transform(); t && marked.insert(t->gameObject()).second;
+             t = t->parent()) {
+        }
+    }
+}
+
+void FitTree(GameObject* o, const std::unordered_set<const GameObject*>& fitters) {
+    if (!o->activeInHierarchy() || !fitters.contains(o)) return;
+    for (Transform* c : o->transform().children()) FitTree(c->gameObject(), fitters);
     if (auto* f = o->GetComponent<ContentSizeFitter>(); f && f->enabled()) f->Fit();
 }
 
-void ArrangeTree(GameObject* o) {
-    if (!o->activeInHierarchy()) return;
+void ArrangeTree(GameObject* o, const std::unordered_set<const GameObject*>& groups) {
+    if (!o->activeInHierarchy() || !groups.contains(o)) return;
     for (LayoutGroup* g : o->GetComponents<LayoutGroup>())
         if (g->enabled()) g->Arrange();
-    for (Transform* c : o->transform().children()) ArrangeTree(c->gameObject());
+    for (Transform* c : o->transform().children()) ArrangeTree(c->gameObject(), groups);
 }
 }  // namespace
 
@@ -201,10 +213,13 @@ void ContentSizeFitter::Fit() {
 }
 
 void UpdateLayout(Scene& scene) {
+    std::unordered_set<const GameObject*> fitters, groups;
+    MarkHolders<ContentSizeFitter>(scene, fitters);
+    MarkHolders<LayoutGroup>(scene, groups);
     for (Canvas* canvas : scene.FindObjectsOfType<Canvas>()) {
-        FitTree(canvas->gameObject());
-        ArrangeTree(canvas->gameObject());
-        FitTree(canvas->gameObject());  // fitters whose groups were just arranged
+        FitTree(canvas->gameObject(), fitters);
+        ArrangeTree(canvas->gameObject(), groups);
+        FitTree(canvas->gameObject(), fitters);  // fitters whose groups were just arranged
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Engine.h"
 
 using namespace engine;
@@ -24,6 +25,11 @@ public:
 };
 class Milk : public Product {};
 class Crate : public Component {};
+// Leaves a milk on its object as it goes, so the object goes with a component that came late.
+class Leaver : public Component {
+public:
+    void OnDestroy() override { gameObject()->AddComponent<Milk>(); }
+};
 
 // store
 //   shelf (Crate)
@@ -167,6 +173,84 @@ TEST_F(QueryTest, SceneWideAnswersFollowEachChange) {
         EXPECT_EQ(NamesOf(scene.FindObjectsOfType<ISellable>(true)), step.all);
         EXPECT_EQ(NamesOf(scene.FindObjectsOfType<Product>()), step.active) << "asked again";
     }
+}
+
+// Casts of components answer as dynamic_cast does, the first time a type is cast and after, for the class,
+// its bases, an interface held at an offset, unrelated types and the const form.
+TEST_F(QueryTest, ComponentCastsAnswerAsTheRuntimeDoes) {
+    Component* milk = milk1->GetComponent<Milk>();
+    Component* product = till->GetComponent<Product>();
+    Component* crate = shelf->GetComponent<Crate>();
+    for (int ask = 0; ask < 2; ++ask) {
+        SCOPED_TRACE(ask == 0 ? "first ask" : "kept answer");
+        for (Component* component : {milk, product, crate}) {
+            SCOPED_TRACE(component->objectName());
+            EXPECT_EQ(ComponentCast<Milk>(component), dynamic_cast<Milk*>(component));
+            EXPECT_EQ(ComponentCast<Product>(component), dynamic_cast<Product*>(component));
+            EXPECT_EQ(ComponentCast<ISellable>(component), dynamic_cast<ISellable*>(component));
+            EXPECT_EQ(ComponentCast<Crate>(component), dynamic_cast<Crate*>(component));
+            EXPECT_EQ(ComponentCast<Component>(component), component);
+            const Component* constant = component;
+            EXPECT_EQ(ComponentCast<ISellable>(constant), dynamic_cast<const ISellable*>(constant));
+        }
+    }
+    ASSERT_NE(static_cast<void*>(ComponentCast<ISellable>(milk)), static_cast<void*>(milk));
+    EXPECT_EQ(ComponentCast<ISellable>(milk)->Price(), 2);
+    EXPECT_EQ(ComponentCast<ISellable>(static_cast<Component*>(nullptr)), nullptr);
+}
+
+// Scene-wide answers are kept per type and dropped only by changes that touch that type. After each change
+// every type, asked for or not since, answers as a plain scan of the scene does.
+TEST_F(QueryTest, KeptAnswersOfEveryTypeMatchAFreshScan) {
+    const auto scan = [&]<class T>(bool includeInactive) {
+        std::vector<T*> found;
+        for (GameObject* object : scene.AllObjects()) {
+            if (!includeInactive && !object->activeInHierarchy()) continue;
+            for (T* match : object->GetComponents<T>()) found.push_back(match);
+        }
+        return found;
+    };
+    const auto check = [&] {
+        for (bool all : {false, true}) {
+            SCOPED_TRACE(all ? "with inactive" : "active only");
+            EXPECT_EQ(scene.FindObjectsOfType<Component>(all), scan.operator()<Component>(all));
+            EXPECT_EQ(scene.FindObjectsOfType<Product>(all), scan.operator()<Product>(all));
+            EXPECT_EQ(scene.FindObjectsOfType<Milk>(all), scan.operator()<Milk>(all));
+            EXPECT_EQ(scene.FindObjectsOfType<ISellable>(all), scan.operator()<ISellable>(all));
+            EXPECT_EQ(scene.FindObjectsOfType<Crate>(all), scan.operator()<Crate>(all));
+        }
+    };
+    GameObject* leaver = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"as built", [] {}},
+        {"a crate on an active object", [&] { till->AddComponent<Crate>(); }},
+        {"a milk under a switched-off parent", [&] { deep->AddComponent<Milk>(); }},
+        {"a switched-off parent switched on", [&] { hidden->SetActive(true); }},
+        {"moved under a switched-off parent",
+         [&] {
+             hidden->SetActive(false);
+             till->transform().SetParent(&hidden->transform());
+         }},
+        {"moved back out", [&] { till->transform().SetParent(&store->transform()); }},
+        {"a milk going", [&] { Destroy(milk1->GetComponent<Milk>()); }},
+        {"gone at the end of the frame", [&] { loop.Step(0.02f, 0); }},
+        {"an object that leaves a milk as it goes",
+         [&] {
+             leaver = scene.CreateGameObject("leaver", &till->transform());
+             leaver->AddComponent<Leaver>();
+             leaver->AddComponent<Product>();
+         }},
+        {"it goes", [&] { Destroy(leaver); }},
+        {"gone with the milk it left", [&] { loop.Step(0.02f, 0); }},
+        {"a parent with children going", [&] { Destroy(shelf); }},
+        {"all gone", [&] { loop.Step(0.02f, 0); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        check();
+    }
+    EXPECT_EQ(NamesOf(scene.FindObjectsOfType<ISellable>(true)), (Names{"till"}));
 }
 
 TEST_F(QueryTest, PendingDestructionCountsAsAbsent) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -393,6 +394,79 @@ TEST_F(PhysicsTest, ChildCollidersMoveWithTheirBody) {
     EXPECT_EQ(hit.rigidbody, body);
     EXPECT_EQ(hit.transform(), &root->transform());
     EXPECT_NEAR(hit.point.y, 0.5f, 0.03f);
+}
+
+// A static collider keeps its world pose between rays while it stands still, and follows every change of a
+// transform above it, of its parent and of its own shape: each step below probes where the top should be now.
+TEST_F(PhysicsTest, StaticCollidersFollowEveryChangeAboveThem) {
+    GameObject* room = scene.CreateGameObject("room");
+    GameObject* shelf = scene.CreateGameObject("shelf", &room->transform());
+    GameObject* other = scene.CreateGameObject("other");
+    other->transform().setPosition({-3, 0, 0});
+    BoxCollider* item = Box("item", {0, 0, 0}, {1, 1, 1});
+    item->transform().SetParent(&shelf->transform(), false);
+    BoxCollider* mover = Box("mover", {9, 0, 9}, {1, 1, 1});
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        glm::vec2 at;  // x, z of the ray down onto the item
+        float top;
+    };
+    const std::vector<Step> steps = {
+        {"as built", [] {}, {0, 0}, 0.5f},
+        {"nothing moved", [] {}, {0, 0}, 0.5f},
+        {"only another collider moved",
+         [&] {
+             mover->transform().setPosition({9, 0, 8});
+         },
+         {0, 0},
+         0.5f},
+        {"the room moved",
+         [&] {
+             room->transform().setPosition({2, 0, 0});
+         },
+         {2, 0},
+         0.5f},
+        {"the shelf scaled",
+         [&] {
+             shelf->transform().setLocalScale({1, 2, 1});
+         },
+         {2, 0},
+         1.0f},
+        {"the room turned, the item off centre",
+         [&] {
+             item->transform().setLocalPosition({1, 0, 0});
+             room->transform().setLocalEulerAngles({0, 90, 0});
+         },
+         {2, -1},
+         1.0f},
+        {"moved to another parent",
+         [&] { item->transform().SetParent(&other->transform(), false); },
+         {-2, 0},
+         0.5f},
+        {"its centre raised while another moved",
+         [&] {
+             item->center = {0, 1, 0};
+             mover->transform().setPosition({9, 0, 7});
+         },
+         {-2, 0},
+         1.5f},
+        {"its size grown while another moved",
+         [&] {
+             item->size = {1, 3, 1};
+             mover->transform().setPosition({9, 0, 6});
+         },
+         {-2, 0},
+         2.5f},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        RaycastHit hit;
+        ASSERT_TRUE(Physics::Raycast({step.at.x, 10, step.at.y}, {0, -1, 0}, hit, 20, Physics::kAllLayers));
+        EXPECT_EQ(hit.collider, item);
+        EXPECT_NEAR(hit.point.y, step.top, 1e-3f);
+    }
 }
 
 TEST_F(PhysicsTest, CharacterControllerWalksSlidesStopsAndFalls) {
