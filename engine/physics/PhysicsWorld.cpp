@@ -37,6 +37,8 @@ constexpr float kMaxRayLength = 10000.0f;
 // Contacts closer than these count as touching (Bullet keeps contacts a little beyond touching).
 constexpr float kTriggerTouch = 1e-3f;
 constexpr float kCollisionTouch = 1e-2f;
+// Bodies this near a collider that came, changed or went are woken.
+constexpr float kWakeReach = 0.05f;
 
 btVector3 ToBt(const glm::vec3& v) {
     return {v.x, v.y, v.z};
@@ -344,6 +346,24 @@ struct PhysicsWorld::Impl {
         }
     }
 
+    // Wakes the bodies whose boxes reach into this one: a collider that came, changed or went there may have
+    // held them up or now stands in their way. Bodies elsewhere sleep on.
+    void WakeAround(const btVector3& min, const btVector3& max) {
+        const btVector3 reach(kWakeReach, kWakeReach, kWakeReach);
+        for (auto& body : bodies) {
+            if (!body->inWorld || body->kinematic) continue;
+            btVector3 bodyMin, bodyMax;
+            body->rigid->getAabb(bodyMin, bodyMax);
+            if (TestAabbAgainstAabb2(min - reach, max + reach, bodyMin, bodyMax)) body->rigid->activate(true);
+        }
+    }
+    void WakeAround(const PhysicsColliderEntry& entry) {
+        if (!entry.object || !entry.shape.shape) return;
+        btVector3 min, max;
+        entry.shape.shape->getAabb(entry.object->getWorldTransform(), min, max);
+        WakeAround(min, max);
+    }
+
     // ---- colliders ----
 
     static PhysicsBodyEntry* FindBody(const Collider& collider) {
@@ -451,12 +471,17 @@ struct PhysicsWorld::Impl {
         entry.rotation = rotation;
         const btTransform pose = ToBt(center, rotation);
         if (rebuild) {
+            WakeAround(entry);  // where it stood
             RemoveObject(entry);
             if (entry.body) InvalidateCompound(*entry.body);
             entry.shape = collider.BuildShape(params);
             entry.params = params;
             entry.built = true;
-            WakeAll();
+            if (entry.shape.shape) {
+                btVector3 min, max;
+                entry.shape.shape->getAabb(pose, min, max);
+                WakeAround(min, max);
+            }
         }
         const ColliderMode mode = DesiredMode(entry);
         if (rebuild || mode != entry.mode) {
@@ -961,7 +986,7 @@ void PhysicsWorld::Remove(Collider& collider) {
         std::erase(entry->body->attached, entry);
     }
     impl_->ForgetPairs(&collider);
-    impl_->WakeAll();
+    impl_->WakeAround(*entry);
     collider.entry_ = nullptr;
     std::erase_if(impl_->colliders, [&](const auto& held) { return held.get() == entry; });
 }

@@ -469,6 +469,36 @@ TEST_F(PhysicsTest, StaticCollidersFollowEveryChangeAboveThem) {
     }
 }
 
+// Bodies at rest sleep on through changes elsewhere; a collider that comes, grows or goes where one rests
+// wakes it.
+TEST_F(PhysicsTest, ABodyAtRestWakesOnlyForChangesAroundIt) {
+    Floor();
+    BoxCollider* ledge = Box("ledge", {5, 0, 0}, {1, 1, 1});
+    Rigidbody* onLedge = DynamicBox("onLedge", {5, 0.7f, 0}, {0.4f, 0.4f, 0.4f});
+    Rigidbody* onFloor = DynamicBox("onFloor", {-5, 0.2f, 0}, {0.4f, 0.4f, 0.4f});
+    Steps(200);
+    ASSERT_TRUE(onLedge->IsSleeping());
+    ASSERT_TRUE(onFloor->IsSleeping());
+    EXPECT_NEAR(onLedge->transform().position().y, 0.7f, 0.03f);
+
+    BoxCollider* block = Box("block", {0, 0.5f, 8}, {1, 1, 1});
+    Steps(1);
+    EXPECT_TRUE(onLedge->IsSleeping()) << "a collider far away came";
+    EXPECT_TRUE(onFloor->IsSleeping());
+
+    block->transform().setPosition({-5, -0.05f, 0});
+    block->size = {1, 0.1f, 1};
+    Steps(1);
+    EXPECT_TRUE(onLedge->IsSleeping());
+    EXPECT_FALSE(onFloor->IsSleeping()) << "a collider moved and shrunk to just under it";
+
+    ledge->setEnabled(false);
+    Steps(1);
+    EXPECT_FALSE(onLedge->IsSleeping()) << "what held it went";
+    Steps(100);
+    EXPECT_NEAR(onLedge->transform().position().y, 0.2f, 0.03f);
+}
+
 TEST_F(PhysicsTest, CharacterControllerWalksSlidesStopsAndFalls) {
     Floor();
     Box("wallX", {5, 1, 0}, {0.2f, 2, 20}, 12);
