@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "core/products/ProductManager.h"
 #include "core/services/EmptyService.h"
 #include "engine/physics/Collider.h"
+#include "ui/localization/LocalizationManager.h"
+#include "ui/screens/MessageScreen.h"
 #include "world/boxes/CardboxGeneral.h"
 
 namespace {
@@ -46,7 +49,7 @@ protected:
 };
 
 // Five hits wear a blot out (not four); the wipe costs one use in all, charged by the last hit; a tap
-// during a wipe does nothing; the info line names the cleaning while a blot is aimed at.
+// during a wipe does nothing; the info line at the bottom reads "Clean" while a blot is aimed at.
 TEST_F(MopScene, AMopCleansABlotInFiveHitsForOneUse) {
     Start(3, [](engine::Database& db) {
         SeedMopUses(db, 10);
@@ -60,6 +63,10 @@ TEST_F(MopScene, AMopCleansABlotInFiveHitsForOneUse) {
     ASSERT_NE(blot, nullptr);
     ASSERT_EQ(interaction->toInteract.get(), blot) << "with the mop in hand a blot is a target";
     EXPECT_EQ(mop->GetInteractionInfoKey(blot), "ACTION_CLEAN");
+    ASSERT_TRUE(hub->BottomMessageScreen);
+    EXPECT_TRUE(hub->BottomMessageScreen->infoShown()) << "the info line is up while the blot is aimed at";
+    EXPECT_EQ(hub->BottomMessageScreen->shownText(), "Clean");
+    EXPECT_EQ(hub->BottomMessageScreen->shownText(), LocalizationManager::GetLocalizedString("ACTION_CLEAN"));
 
     TapCentre(5);
     EXPECT_TRUE(mop->IsCleaning());
@@ -114,6 +121,59 @@ TEST_F(MopScene, TheMopGoesBackWhenFinishedOrOutOfUses) {
         EXPECT_LT(glm::distance(mop->transform().position(), rest), 1e-4f) << "back at its rest place";
         EXPECT_EQ(mop->gameObject()->activeInHierarchy(), c.shown);
     }
+}
+
+// The lid's turn about its hinge, in degrees (negative: open).
+float LidAngle(const TrashBin& bin) {
+    return glm::degrees(glm::eulerAngles(bin.hinge->localRotation()).x);
+}
+
+// An empty box tapped into the hand and thrown at the bin: the lid lifts a little while the bin is aimed at,
+// opens wide on the throw and keeps opening while the aim moves away, and the box is trashed on contact, the
+// lid shutting on it.
+TEST_F(DirtScene, AnEmptyBoxThrownAtTheBinIsTrashed) {
+    Start(3);
+    ASSERT_TRUE(bin->hinge);
+    ProductData* cola = ProductManager::Instance->GetProductData(ProductClass::COLA);
+    const glm::vec3 binAt = bin->transform().position();
+    engine::Ref<CardboxGeneral> box = environment->SpawnCardbox(cola, 0);
+    ASSERT_TRUE(box);
+    box->transform().setPosition(binAt + glm::vec3(-1.2f, 0.3f, 1.6f));
+    Frames(60);
+    LookAt(box->transform().position(), 1.0f);
+    ASSERT_EQ(interaction->toInteract.get(), box.get()) << "the aim rests on the box";
+    TapCentre(40);
+    ASSERT_EQ(interaction->GetGrabbedObject(), box.get());
+
+    PlayerObject* body = Body();
+    const float eye = body->transform().position().y;
+    const glm::vec3 aim = binAt + glm::vec3(0, 0.4f, 0);
+    body->MoveToAndLookAt({binAt.x - 1.3f, eye, binAt.z + 0.6f}, aim);
+    Frames(40);
+    ASSERT_EQ(interaction->toInteract.get(), bin) << "with a box in hand the bin is a target";
+    EXPECT_NEAR(LidAngle(*bin), -TrashBin::kAimAngle, 0.5f) << "the lid lifts while aimed at";
+
+    PressAction(ActionType::THROW);
+    EXPECT_EQ(interaction->GetGrabbedObject(), nullptr);
+    EXPECT_TRUE(bin->fullThrow);
+    // The aim leaves the bin while the box flies: the lid keeps opening for the throw until the box lands.
+    body->MoveToAndLookAt({binAt.x - 1.3f, eye, binAt.z + 0.6f}, binAt + glm::vec3(-1.0f, 0.4f, 3.0f));
+    float widest = LidAngle(*bin);
+    bool keptOpening = true;
+    for (int frame = 0; frame < 120 && box && !box->alreadyTrashed; ++frame) {
+        const float before = LidAngle(*bin);
+        Frames(1);
+        if (!box->alreadyTrashed && LidAngle(*bin) > before + 1e-3f) keptOpening = false;
+        widest = std::min(widest, LidAngle(*bin));
+    }
+    EXPECT_NE(interaction->toInteract.get(), bin);
+    EXPECT_TRUE(keptOpening) << "the aim moving away leaves the lid to its throw";
+    EXPECT_NEAR(widest, -TrashBin::kThrowAngle, 2.5f) << "wide open for the throw";
+    ASSERT_TRUE(box && box->alreadyTrashed) << "the box touched the bin and was trashed";
+    Frames(60);
+    EXPECT_FALSE(box) << "gone into the bin";
+    EXPECT_NEAR(LidAngle(*bin), 0.0f, 0.5f) << "the lid shut on it";
+    EXPECT_FALSE(bin->fullThrow);
 }
 
 // The mop item: a save without its record gets one of 0 uses at start-up, written at once, and the mop
