@@ -96,30 +96,33 @@ def trash_piece(name):
     return register
 
 
+# Trash is drawn half as large again as life and in loud colours, so a piece reads from the door on the
+# light floor tiles.
 @trash_piece("Trash_Can")
 def crushed_can(tree, shape):
-    root = trash_root(tree, "Trash_Can", (0.16, 0.1, 0.16), (0, 0.05, 0))
-    shape(tree, root, "Cylinder", "#c0392b", (0, 0.035, 0), (0.066, 0.035, 0.066), rotation=(90, 20, 0),
+    root = trash_root(tree, "Trash_Can", (0.24, 0.15, 0.24), (0, 0.075, 0))
+    shape(tree, root, "Cylinder", "#e8231b", (0, 0.052, 0), (0.1, 0.052, 0.1), rotation=(90, 20, 0),
           gloss=0.6, name="Body")
-    shape(tree, root, "Cylinder", "#d5d8dc", (0, 0.035, 0.062), (0.06, 0.004, 0.06), rotation=(90, 20, 0),
+    shape(tree, root, "Cylinder", "#eef1f4", (0, 0.052, 0.093), (0.09, 0.006, 0.09), rotation=(90, 20, 0),
           gloss=0.8, name="Lid")
     return root
 
 
 @trash_piece("Trash_Paper")
 def paper_ball(tree, shape):
-    root = trash_root(tree, "Trash_Paper", (0.14, 0.12, 0.14), (0, 0.06, 0))
-    shape(tree, root, "Sphere", "#f4f1e6", (0, 0.045, 0), (0.09, 0.08, 0.085), name="Ball")
-    shape(tree, root, "Cube", "#e6e1d0", (0.02, 0.06, 0.01), (0.05, 0.03, 0.05), rotation=(30, 40, 15), name="Fold")
+    root = trash_root(tree, "Trash_Paper", (0.21, 0.18, 0.21), (0, 0.09, 0))
+    shape(tree, root, "Sphere", "#ffffff", (0, 0.068, 0), (0.135, 0.12, 0.13), name="Ball")
+    shape(tree, root, "Cube", "#3498db", (0.03, 0.09, 0.015), (0.075, 0.045, 0.075), rotation=(30, 40, 15),
+          name="Fold")
     return root
 
 
 @trash_piece("Trash_Wrapper")
 def wrapper(tree, shape):
-    root = trash_root(tree, "Trash_Wrapper", (0.2, 0.06, 0.14), (0, 0.03, 0))
-    shape(tree, root, "Cube", "#f1c40f", (0, 0.006, 0), (0.16, 0.01, 0.09), rotation=(0, 0, 4), gloss=0.5,
+    root = trash_root(tree, "Trash_Wrapper", (0.3, 0.09, 0.21), (0, 0.045, 0))
+    shape(tree, root, "Cube", "#ffd400", (0, 0.009, 0), (0.24, 0.015, 0.135), rotation=(0, 0, 4), gloss=0.5,
           name="Wrapper")
-    shape(tree, root, "Cube", "#2e86c1", (0.02, 0.012, 0), (0.06, 0.002, 0.05), name="Print")
+    shape(tree, root, "Cube", "#e91e63", (0.03, 0.018, 0), (0.09, 0.003, 0.075), name="Print")
     return root
 
 
