@@ -27,8 +27,8 @@
 #include "world/player/PlayerObject.h"
 
 // The start scene over a save of the test's own (a returning player at a store level the test picks), with
-// nobody coming in unless a test lets them. The player acts through the mouse: a tap at the screen centre
-// where the aim rests, or at a world point's place on the screen.
+// nobody coming in unless a test lets them (customersCome). The player acts through the mouse: a tap at the
+// screen centre where the aim rests, or at a world point's place on the screen.
 class DirtScene : public CheckoutFixture {
 protected:
     // A new game at the store level, changed by edit, written into slot 0; then the scene starts on it.
@@ -51,7 +51,7 @@ protected:
         Frames(3);
         clients = ClientManager::Instance.get();
         ASSERT_NE(clients, nullptr);
-        clients->maxClients = 0;
+        if (!customersCome) clients->maxClients = 0;
         Frames(60);
         saver = DataSaver::Instance.get();
         dirt = StoreDirtController::Instance.get();
@@ -111,6 +111,8 @@ protected:
     const StoreDirtControllerStateRecord& State() const { return dirt->State(); }
 
 public:
+    // Customers come in as the scene's customer manager sends them (off unless a test says so).
+    bool customersCome = false;
     ClientManager* clients = nullptr;
     DataSaver* saver = nullptr;
     StoreDirtController* dirt = nullptr;
