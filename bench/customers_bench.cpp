@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <glm/geometric.hpp>
 
@@ -9,7 +8,6 @@
 #include "engine/core/Transform.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/OffscreenRenderer.h"
 #include "world/customers/ClientManager.h"
 #include "world/customers/StoreClient.h"
@@ -23,7 +21,6 @@
 namespace {
 
 constexpr int kCustomers = 20;
-constexpr int kWidth = 1280, kHeight = 720;
 
 struct ShoppingStore : stock_bench::StockedStore {
     ShoppingStore() {
@@ -89,17 +86,7 @@ void BM_ShoppingStoreRender1280x720(benchmark::State& state) {
     engine::RenderSystem::SetBackend(nullptr);
     ShoppingStore store;
     offscreen->Render(store.loop.scene(), 16, 16);
-    engine::Framebuffer target;
-    target.Resize(kWidth, kHeight);
-    engine::GLRenderer& renderer = offscreen->renderer();
-    renderer.SetTarget(target.id(), kWidth, kHeight);
-    for (auto _ : state) {
-        renderer.RenderScene(store.loop.scene());
-        glFinish();
-    }
-    bench_picture::Keep(target, "shopping-store");
-    state.counters["draws"] = renderer.stats().drawCalls;
-    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
+    bench_picture::MeasureFrames(state, offscreen->renderer(), store.loop.scene(), "shopping-store");
     store.Report(state);
 }
 BENCHMARK(BM_ShoppingStoreRender1280x720)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(40);

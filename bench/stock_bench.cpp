@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/gl/Framebuffer.h"
 #include "engine/render/gl/OffscreenRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneFile.h"
@@ -28,7 +26,6 @@
 namespace {
 
 using stock_bench::StockedStore;
-constexpr int kWidth = 1280, kHeight = 720;
 
 StockedStore& Store() {
     static StockedStore* store = [] {
@@ -58,17 +55,7 @@ void BM_StockedStoreRender1280x720(benchmark::State& state) {
         return;
     }
     offscreen->Render(store.loop.scene(), 16, 16);
-    engine::Framebuffer target;
-    target.Resize(kWidth, kHeight);
-    engine::GLRenderer& renderer = offscreen->renderer();
-    renderer.SetTarget(target.id(), kWidth, kHeight);
-    for (auto _ : state) {
-        renderer.RenderScene(store.loop.scene());
-        glFinish();
-    }
-    bench_picture::Keep(target, "stocked-store");
-    state.counters["draws"] = renderer.stats().drawCalls;
-    state.counters["triangles"] = static_cast<double>(renderer.stats().triangles);
+    bench_picture::MeasureFrames(state, offscreen->renderer(), store.loop.scene(), "stocked-store");
     state.counters["products"] = store.products;
 }
 BENCHMARK(BM_StockedStoreRender1280x720)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
 
 #include <glm/common.hpp>
 
+#include "../support/TestDataFolder.h"
 #include "GameFixture.h"
 #include "core/catalogue/GameCatalogue.h"
 #include "core/catalogue/ProductLicenseData.h"
@@ -16,11 +16,7 @@
 // The start scene brings the whole game up from a fresh data folder: the save is created, the game starts
 // once and the clock runs.
 TEST(StartScene, AFreshDataFolderCreatesTheSaveStartsOnceAndRunsTheClock) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("grocella-start-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::DataFolder::Set(folder);
+    const auto folder = MakeTestDataFolder();
     GameTest::ClearStaticEvents();
     {
         engine::LogCapture log;
@@ -40,18 +36,13 @@ TEST(StartScene, AFreshDataFolderCreatesTheSaveStartsOnceAndRunsTheClock) {
         EXPECT_EQ(ProductManager::Instance->LicensedProducts.size(), GameCatalogue::Shared().licenses.size());
     }
     GameTest::ClearStaticEvents();
-    engine::DataFolder::Set({});
-    std::filesystem::remove_all(folder);
+    RemoveTestDataFolder(folder);
 }
 
 // In the start scene the new store stands with its starter cupboards, the day light is the environment's, and
 // a bought cart arrives as boxes inside the delivery area in front of the store.
 TEST(StartScene, ABoughtCartArrivesInTheDeliveryAreaInFrontOfTheStore) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("grocella-start-delivery-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::DataFolder::Set(folder);
+    const auto folder = MakeTestDataFolder();
     GameTest::ClearStaticEvents();
     {
         engine::Loop loop;
@@ -81,18 +72,13 @@ TEST(StartScene, ABoughtCartArrivesInTheDeliveryAreaInFrontOfTheStore) {
         EXPECT_TRUE(OrdersManager::Instance->orders.empty());
     }
     GameTest::ClearStaticEvents();
-    engine::DataFolder::Set({});
-    std::filesystem::remove_all(folder);
+    RemoveTestDataFolder(folder);
 }
 
 // Nothing the player aims at in the new store (the door sign, the computer, the checkout, the starter
 // cupboards) stands inside a wall or the window frame, where part of it would be hidden.
 TEST(StartScene, NothingToTapStandsInsideAWallOrTheWindowFrame) {
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("grocella-start-layout-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    engine::DataFolder::Set(folder);
+    const auto folder = MakeTestDataFolder();
     GameTest::ClearStaticEvents();
     {
         engine::Loop loop;
@@ -122,6 +108,5 @@ TEST(StartScene, NothingToTapStandsInsideAWallOrTheWindowFrame) {
         }
     }
     GameTest::ClearStaticEvents();
-    engine::DataFolder::Set({});
-    std::filesystem::remove_all(folder);
+    RemoveTestDataFolder(folder);
 }
